@@ -1,0 +1,125 @@
+// The program's reference tables. Every figure lives in data/*.tsv; the build turns those
+// files into constant arrays (tools/datagen), so nothing is read from disk at run time.
+// All views are read-only and live for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace corvanta::data {
+
+// ---- Mileage calculator -------------------------------------------------------------
+
+// A departure city: its label exactly as the departure list shows it, and the airport that
+// stands for it (IATA code and WGS84 coordinates).
+struct DepartureCity {
+    std::string_view label;
+    std::string_view iata;
+    double lat;
+    double lon;
+};
+
+// One destination of a departure city: the label as held (never looked up) and the miles.
+struct MileRow {
+    std::string_view destination;
+    std::int16_t miles;
+};
+
+// The 414 departure cities in list order; the position is the departure index.
+std::span<const DepartureCity> departureCities();
+
+// The destination rows held for departure index 0..413, in held order (may be empty).
+std::span<const MileRow> mileageEntry(int departureIndex);
+
+// ---- Airport Finder -----------------------------------------------------------------
+
+struct State {
+    std::string_view name;  // "Alabama"
+    std::string_view abbr;  // "AL"
+};
+
+// The 50 states in state-table order; the position is the state index.
+std::span<const State> states();
+
+enum class Compass : std::uint8_t { N, NE, E, SE, S, SW, W, NW };
+std::string_view compassText(Compass c);  // "N", "NE", ...
+
+struct FinderRow {
+    std::string_view city;
+    std::int16_t miles;
+    Compass direction;  // of the place as seen from the airport
+    std::string_view airport;
+};
+
+// The finder table of state index 0..49, in held order.
+std::span<const FinderRow> finderTable(int stateIndex);
+
+struct DecoderRow {
+    std::string_view code;
+    std::string_view name;
+};
+
+// Every airport code the program shows, ascending, each once.
+std::span<const DecoderRow> decoderTable();
+
+// ---- Alternate airports -------------------------------------------------------------
+
+struct AlternateRow {
+    std::string_view original;
+    std::string_view alternate;
+    std::int16_t miles;
+};
+
+std::span<const AlternateRow> alternatesTable();
+
+// ---- Map geometry -------------------------------------------------------------------
+
+// Geographic point in degrees. Longitudes of a state that crosses the 180th meridian
+// (Alaska's western Aleutians) are continued past -180 so that a ring never jumps.
+struct GeoPoint {
+    float lon;
+    float lat;
+};
+
+struct GeoRing {
+    std::span<const GeoPoint> points;  // closed implicitly
+};
+
+// A text placed at a geographic point: an airport code, a neighbouring state's
+// abbreviation, or the name of a sea, lake or country.
+struct MapPlace {
+    std::string_view text;
+    GeoPoint at;
+};
+
+// Everything one state map is drawn from.
+struct StateMap {
+    GeoPoint viewMin;  // the area the map shows (lon/lat box around the state)
+    GeoPoint viewMax;
+    std::span<const GeoRing> outline;         // the state itself (all its polygons)
+    std::span<const GeoRing> neighbours;      // outlines of the other states inside the view
+    std::span<const MapPlace> airports;       // airports in the state (dark red codes)
+    std::span<const MapPlace> nearbyAirports; // airports beyond the border (dark blue codes)
+    std::span<const MapPlace> neighbourLabels;// two-letter abbreviations of neighbours
+    std::span<const MapPlace> regionLabels;   // seas, lakes, countries
+};
+
+const StateMap& stateMap(int stateIndex);
+
+// Pre-projected US map (Albers, Alaska and Hawaii as insets at the lower left), in a frame
+// of usFrameWidth() x usFrameHeight() units with y growing downward.
+struct PlanarPoint {
+    float x;
+    float y;
+};
+
+struct PlanarRing {
+    std::span<const PlanarPoint> points;
+};
+
+float usFrameWidth();
+float usFrameHeight();
+std::span<const PlanarRing> usStateOutline(int stateIndex);
+
+}  // namespace corvanta::data
