@@ -1,0 +1,21 @@
+#include "appsetup.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace corvanta::ui {
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("corvanta-usa"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvanta - USA"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    QApplication::setOrganizationName(QStringLiteral("Corvanta"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Liberation Sans"));
+}
+
+}  // namespace corvanta::ui

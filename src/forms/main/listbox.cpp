@@ -1,0 +1,94 @@
+#include "listbox.h"
+
+#include "labelorder.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace corvanta::ui {
+
+ListBox::ListBox(Order order, QWidget *parent) : QListWidget(parent), m_order(order)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    setMouseTracking(true);
+}
+
+int ListBox::addEntry(const QString &text)
+{
+    int position = count();
+    if (m_order == Order::Sorted) {
+        // Binary search for the first entry that sorts after the new one, so equal entries
+        // keep their order of arrival.
+        int lo = 0;
+        int hi = count();
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (compareLabels(QStringView(item(mid)->text()), QStringView(text)) <= 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        position = lo;
+    }
+    insertItem(position, text);
+    return position;
+}
+
+void ListBox::removeEntry(int position)
+{
+    delete takeItem(position);
+    setCurrentItem(nullptr);
+    clearSelection();
+}
+
+int ListBox::listIndex() const
+{
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+QString ListBox::selectedText() const
+{
+    const auto selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void ListBox::clearEntries()
+{
+    clear();
+    setCurrentItem(nullptr);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedOnEntry = itemAt(event->position().toPoint()) != nullptr;
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (m_pressedOnEntry && event->button() == Qt::LeftButton && listIndex() >= 0) {
+        m_pressedOnEntry = false;
+        emit userClicked();
+    }
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int before = listIndex();
+    const int currentBefore = currentRow();
+    QListWidget::keyPressEvent(event);
+    // Arrow keys and type-ahead move the selection; the keyboard may also land on an entry
+    // that has the focus but is not yet selected.
+    if (currentRow() >= 0 && (currentRow() != currentBefore || listIndex() != before)) {
+        if (listIndex() != currentRow())
+            setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+        emit userClicked();
+    }
+}
+
+}  // namespace corvanta::ui

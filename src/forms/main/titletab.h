@@ -1,0 +1,27 @@
+// The title page: the map of the United States with the program's name and copyright.
+#pragma once
+
+#include "tabpage.h"
+
+class QLabel;
+
+namespace corvanta::ui {
+
+class TitleTab : public TabPage
+{
+    Q_OBJECT
+public:
+    explicit TitleTab(QWidget *parent = nullptr);
+    void setCopyright(const QString &notice);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *imgUSA;
+    QLabel *lblFirstTab;
+    QLabel *lblCopyright;
+    qreal m_mapRatio = 0;  // device pixel ratio the map was drawn at
+};
+
+}  // namespace corvanta::ui
