@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 namespace corvanta::ui {
 
@@ -11,6 +12,7 @@ void setUpApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Corvanta - USA"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     QApplication::setOrganizationName(QStringLiteral("Corvanta"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvanta.svg")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
