@@ -30,6 +30,7 @@ private slots:
     void chooseDeparture_data();
     void chooseDeparture();
     void sameCityTwiceGivesSameRows();
+    void doubleClickChoosesLikeAClick();
     void arrowKeysRefillTheGrid();
     void gridClickBeforeDepartureShowsTheMessage();
     void clickWhereThereIsNoRowAddsNothing();
@@ -158,6 +159,14 @@ void TestMileage::sameCityTwiceGivesSameRows()
     chooseCity(QStringLiteral("Aberdeen SD"));
     QCOMPARE(m_grid->rows(), 2);
     QCOMPARE(m_grid->textMatrix(1, 0), QStringLiteral("Pierre SD"));
+}
+
+void TestMileage::doubleClickChoosesLikeAClick()
+{
+    QListWidgetItem *abilene = m_cities->item(1);
+    QTest::mouseDClick(m_cities->viewport(), Qt::LeftButton, {}, m_cities->visualItemRect(abilene).center());
+    QCOMPARE(m_cities->selectedText(), QStringLiteral("Abilene TX"));
+    QCOMPARE(m_grid->rows(), 5);
 }
 
 void TestMileage::arrowKeysRefillTheGrid()

@@ -68,6 +68,16 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     QListWidget::mousePressEvent(event);
 }
 
+// The second press of a double click selects as a click does (choosing the same entry
+// again refills the same rows).
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressedOnEntry = false;
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) && listIndex() >= 0)
+        emit userClicked();
+}
+
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListWidget::mouseReleaseEvent(event);
