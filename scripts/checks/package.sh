@@ -147,11 +147,24 @@ fi
 (cd / && HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
     timeout 5 /usr/bin/corvanta-usa >"$work/run.log" 2>&1)
 status=$?
-if [ "$status" -eq 124 ]; then
+if [ "$status" -eq 124 ] && ! grep -q -i 'could not load' "$work/run.log"; then
     pass "installed corvanta-usa starts offscreen and keeps running"
 else
     cat "$work/run.log"
     fail "installed corvanta-usa starts offscreen and keeps running (exit $status, want 124)"
+fi
+
+if ((help_present)); then
+    # The viewer as the program starts it: the help file beside it, topics finder (11).
+    (cd / && HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
+        timeout 5 "/$progdir/corvanta-help" "/$progdir/pelmora.hlp" 11 >"$work/help.log" 2>&1)
+    status=$?
+    if [ "$status" -eq 124 ] && ! grep -q -i -e 'driver not loaded' -e 'could not load' "$work/help.log"; then
+        pass "installed corvanta-help opens pelmora.hlp offscreen and keeps running"
+    else
+        cat "$work/help.log"
+        fail "installed corvanta-help opens pelmora.hlp offscreen and keeps running (exit $status, want 124)"
+    fi
 fi
 
 if apt_get remove -y -qq corvanta-usa >"$work/apt.log" 2>&1; then
