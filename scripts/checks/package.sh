@@ -111,6 +111,8 @@ dpkg-deb -x "$deb" "$work/root"
 check "desktop-file-validate" desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
 check "appstreamcli validate --no-net" \
     appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+check "appstreamcli validate-tree --no-net (metadata, launcher and icon together)" \
+    appstreamcli validate-tree --no-net "$work/root"
 png_size() { # width and height from a PNG's header, e.g. "256 256"
     local hex
     hex=$(od -An -tx1 -j16 -N8 "$1" | tr -d ' \n')
