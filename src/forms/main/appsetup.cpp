@@ -12,6 +12,8 @@ void setUpApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Corvanta - USA"));
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     QApplication::setOrganizationName(QStringLiteral("Corvanta"));
+    // Lets Wayland compositors match the window to its launcher and icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.corvanta.CorvantaUSA"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/corvanta.svg")));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
