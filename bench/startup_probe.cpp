@@ -2,6 +2,7 @@
 // been painted and the event loop is idle. Built twice: with the program's window, and with a
 // bare QMainWindow of the same size as the yardstick.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -38,8 +39,11 @@ int main(int argc, char *argv[])
     corvanta::ui::setUpApplication();
     corvanta::ui::frmMain window;
 #else
+    // The yardstick: a main window of the same size showing one line of text, so that it
+    // starts the font machinery as any window with text does.
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("bare"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Corvanta - USA")));
     window.setFixedSize(687, 496);
 #endif
     window.installEventFilter(&quitter);
