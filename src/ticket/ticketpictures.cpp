@@ -46,7 +46,7 @@ void text(QPainter &p, const QRect &r, const QString &s, const QFont &f, const Q
 // A printed heading in the top-left corner of a box of an enlargement.
 void heading(QPainter &p, const QRect &r, const QString &s, int flags = Qt::AlignLeft | Qt::AlignTop)
 {
-    text(p, r.adjusted(4, 2, -3, 0), s, pixelFont(8, true), kPrint, flags);
+    text(p, r.adjusted(4, 2, -3, 0), s, pixelFont(9, true), kPrint, flags);
 }
 
 void entry(QPainter &p, const QRect &r, const QString &s, int pixels = 13, int flags = Qt::AlignLeft | Qt::AlignVCenter,
@@ -102,7 +102,6 @@ void drawBlankTicket(QPainter &p)
     hline(p, 0, 380, 24);
     vline(p, 170, 0, 24);
     vline(p, 272, 0, 24);
-    hline(p, 274, 378, 14);  // airline | form | serial under the ticket number's heading
     // name, coupon, issue, origin/destination, validation
     vline(p, 156, 24, 75);
     vline(p, 205, 24, 75);
@@ -114,7 +113,7 @@ void drawBlankTicket(QPainter &p)
     // itinerary: the first line is the origin, each further line one flight
     vline(p, 14, 75, 116);
     vline(p, 156, 75, 116);
-    for (int x : {178, 206, 218, 246, 270, 286, 330, 347, 364})
+    for (int x : {174, 196, 206, 230, 254, 268, 304, 329, 354})
         vline(p, x, 75, 116);
     for (int y : {83, 91, 99, 107})
         hline(p, 0, 380, y);
@@ -127,7 +126,7 @@ void drawBlankTicket(QPainter &p)
     // fare calculation, form of payment, original issue / exchange
     hline(p, 105, 380, 140);
     vline(p, 245, 140, 164);
-    hline(p, 245, 380, 152);
+    vline(p, 312, 140, 164);
 }
 
 void drawCompletedTicket(QPainter &p)
@@ -159,7 +158,7 @@ void drawCompletedTicket(QPainter &p)
         const int y = rowTop[i] + 1;
         put(1, y, 13, 8, QString::fromLatin1(f.xo), smallBold, Qt::AlignCenter);
         put(16, y, 140, 8, QString::fromLatin1(f.city) + QLatin1Char(' ') + QString::fromLatin1(f.code), small);
-        const int cols[] = {156, 178, 206, 218, 246, 270, 286, 330, 347, 364, 381};
+        const int cols[] = {156, 174, 196, 206, 230, 254, 268, 304, 329, 354, 381};
         const char *cells[] = {f.carrier, f.flight, f.cls, f.date, f.time, f.status, f.fareBasis, f.nvb, f.nva, f.allow};
         for (int c = 0; c < 10; ++c)
             put(cols[c] + 1, y, cols[c + 1] - cols[c] - 1, 8, QString::fromLatin1(cells[c]), pixelFont(6),
@@ -212,14 +211,14 @@ void drawSectionC(QPainter &p)
     const int cols[] = {1, 90, 190, 330, 387};
     const char *headings[] = {"AIRLINE", "FORM", "SERIAL NUMBER", "CHECK"};
     const char *digits[] = {"872", "4404", "512367", "3"};
-    hline(p, 0, 387, 30);
+    hline(p, 0, 387, 16);
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
-            vline(p, cols[i], 30, 95);
-        const QRect cell(cols[i], 31, cols[i + 1] - cols[i], 64);
+            vline(p, cols[i], 16, 95);
+        const QRect cell(cols[i], 17, cols[i + 1] - cols[i], 78);
         text(p, cell.adjusted(0, 3, 0, 0), QString::fromLatin1(headings[i]), pixelFont(10, true), kPrint,
              Qt::AlignHCenter | Qt::AlignTop);
-        entry(p, cell.adjusted(0, 16, 0, 0), QString::fromLatin1(digits[i]), 30, Qt::AlignCenter);
+        entry(p, cell.adjusted(0, 16, 0, 0), QString::fromLatin1(digits[i]), 34, Qt::AlignCenter);
     }
 }
 
@@ -240,7 +239,8 @@ void drawSectionE(QPainter &p)
     heading(p, all, QStringLiteral("COUPON"));
     entry(p, QRect(0, 10, 388, 46), QStringLiteral("FLIGHT COUPON 1"), 30, Qt::AlignCenter);
     text(p, QRect(0, 56, 388, 36),
-         QStringLiteral("GOOD FOR PASSAGE BETWEEN THE POINTS OF THE FIRST LINE\nNOT GOOD FOR PASSAGE IF DETACHED OUT OF ORDER"),
+         QStringLiteral("GOOD ONLY FOR THE FLIGHT ON THE FIRST LINE OF THE ITINERARY\n"
+                        "NOT GOOD FOR PASSAGE IF DETACHED BY THE PASSENGER"),
          pixelFont(10, true), kPrint, Qt::AlignCenter);
 }
 
@@ -270,7 +270,7 @@ void drawSectionH(QPainter &p)
     entry(p, QRect(84, 17, 220, 20), QStringLiteral("SKYWAY TRAVEL INC"), 15, Qt::AlignCenter);
     entry(p, QRect(84, 36, 220, 16), QStringLiteral("BOSTON MA"), 12, Qt::AlignCenter, false);
     entry(p, QRect(84, 52, 220, 18), QStringLiteral("22745123"), 15, Qt::AlignCenter);
-    entry(p, QRect(84, 70, 220, 17), QStringLiteral("14MAR26   PELMORA AIR 872"), 11, Qt::AlignCenter, false);
+    entry(p, QRect(84, 70, 220, 17), QStringLiteral("14MAR26    PL 872"), 11, Qt::AlignCenter, false);
 }
 
 void drawSectionI(QPainter &p)
@@ -295,7 +295,7 @@ void drawSectionI(QPainter &p)
 void drawSectionJ(QPainter &p)
 {
     enlargementFrame(p);
-    const int cols[] = {0, 38, 76, 108, 152, 194, 236, 294, 325, 356, 387};
+    const int cols[] = {0, 34, 70, 100, 142, 182, 220, 272, 312, 352, 387};
     const char *headings[] = {"CARRIER", "FLIGHT", "CLASS", "DATE", "TIME", "STATUS", "FARE BASIS", "NVB", "NVA", "ALLOW"};
     for (int c = 1; c < 10; ++c)
         vline(p, cols[c], 0, 95);
@@ -310,7 +310,7 @@ void drawSectionJ(QPainter &p)
             hline(p, 0, 387, top);
         const char *cells[] = {f.carrier, f.flight, f.cls, f.date, f.time, f.status, f.fareBasis, f.nvb, f.nva, f.allow};
         for (int c = 0; c < 10; ++c)
-            entry(p, QRect(cols[c], top + 1, cols[c + 1] - cols[c], 19), QString::fromLatin1(cells[c]), 11,
+            entry(p, QRect(cols[c], top + 1, cols[c + 1] - cols[c], 19), QString::fromLatin1(cells[c]), 10,
                   Qt::AlignCenter);
     }
 }

@@ -1,5 +1,6 @@
 #include "tickettab.h"
 
+#include "boxlabel.h"
 #include "forms/main/layout.h"
 #include "ticketpictures.h"
 #include "wrapbutton.h"
@@ -37,10 +38,9 @@ QLabel *imageBox(QWidget *parent, const char *name)
 TicketTab::TicketTab(QWidget *parent)
     : TabPage(parent),
       lblTktClick(captionLabel(this, "lblTktClick", QStringLiteral("Click for Section Description"))),
-      m_buttons{},
       imgTicket(imageBox(this, "imgTicket")),
       m_markers{},
-      lblTktSelection(new QLabel(this)),
+      lblTktSelection(new BoxLabel({}, this)),
       imgTicketSection(imageBox(this, "imgTicketSection")),
       txtTKT(new QPlainTextEdit(this))
 {
@@ -58,19 +58,18 @@ TicketTab::TicketTab(QWidget *parent)
             b->setFont(layoutFont(QStringLiteral("Arial"), 8.25));
         place(b, s.buttonLeft, s.buttonTop, 2300, s.buttonHeight);
         connect(b, &QPushButton::clicked, this, [this, i] { selectSection(i); });
-        m_buttons[i] = b;
     }
 
+    imgTicket->setAccessibleName(QStringLiteral("Airline ticket"));
     place(imgTicket, 3720, 795, 5745, 2505);
 
     // The markers lie above the ticket picture; they take no part in the mouse's work.
     for (std::size_t i = 0; i < m_markers.size(); ++i) {
         const TicketSection &s = sections[i];
-        auto *marker = new QLabel(QString(QLatin1Char(s.letter)), this);
+        auto *marker = new BoxLabel(QString(QLatin1Char(s.letter)), this);
         marker->setObjectName(QString::fromLatin1(s.marker));
-        marker->setFrameStyle(QFrame::Box | QFrame::Plain);
-        marker->setLineWidth(1);
         marker->setAlignment(Qt::AlignCenter);
+        marker->setAccessibleName(QStringLiteral("Marker of section %1").arg(QLatin1Char(s.letter)));
         setBackColor(marker, kMarkerBack);
         setTextColor(marker, kMarkerFirstLetter);
         place(marker, s.markerLeft, s.markerTop, 315, 255);
@@ -79,16 +78,17 @@ TicketTab::TicketTab(QWidget *parent)
     }
 
     lblTktSelection->setObjectName(QStringLiteral("lblTktSelection"));
-    lblTktSelection->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblTktSelection->setLineWidth(1);
     lblTktSelection->setAlignment(Qt::AlignCenter);
     lblTktSelection->setFont(layoutFont(QStringLiteral("Arial"), 8.25));
     setTextColor(lblTktSelection, kDarkRed);
     place(lblTktSelection, 3675, 3270, 5850, 300);
 
+    lblTktSelection->setAccessibleName(QStringLiteral("Section title"));
+    imgTicketSection->setAccessibleName(QStringLiteral("Enlargement of the section"));
     place(imgTicketSection, 3690, 3600, 5850, 1470);
 
     txtTKT->setObjectName(QStringLiteral("txtTKT"));
+    txtTKT->setAccessibleName(QStringLiteral("Section commentary"));
     txtTKT->setReadOnly(true);
     txtTKT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtTKT->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -11,7 +11,6 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace corvanta::ticket {
 
@@ -39,7 +38,6 @@ private:
     void redrawForPixelRatio();
 
     QLabel *lblTktClick;
-    std::array<QPushButton *, 16> m_buttons;
     QLabel *imgTicket;
     std::array<QLabel *, kSectionCount> m_markers;
     QLabel *lblTktSelection;
