@@ -159,7 +159,8 @@ void drawCompletedTicket(QPainter &p)
         put(1, y, 13, 8, QString::fromLatin1(f.xo), smallBold, Qt::AlignCenter);
         put(16, y, 140, 8, QString::fromLatin1(f.city) + QLatin1Char(' ') + QString::fromLatin1(f.code), small);
         const int cols[] = {156, 174, 196, 206, 230, 254, 268, 304, 329, 354, 381};
-        const char *cells[] = {f.carrier, f.flight, f.cls, f.date, f.time, f.status, f.fareBasis, f.nvb, f.nva, f.allow};
+        const char *cells[] = {f.carrier, f.flight, f.cls,       f.date, f.time,
+                               f.status,  f.fareBasis, f.nvb, f.nva, f.allow};
         for (int c = 0; c < 10; ++c)
             put(cols[c] + 1, y, cols[c + 1] - cols[c] - 1, 8, QString::fromLatin1(cells[c]), pixelFont(6),
                 Qt::AlignCenter);
@@ -287,7 +288,8 @@ void drawSectionI(QPainter &p)
         const QRect row(0, rowTop[i] + 1, 388, 15);
         text(p, QRect(48, row.top(), 40, 15), QString::fromLatin1(i == 0 ? "FROM" : "TO"), pixelFont(8, true), kPrint);
         entry(p, QRect(0, row.top(), 44, 15), QString::fromLatin1(f.xo), 13, Qt::AlignCenter);
-        const QString city = QString::fromLatin1(f.city) + (*f.code ? QStringLiteral("  ") + QString::fromLatin1(f.code) : QString());
+        const QString code = *f.code ? QStringLiteral("  ") + QString::fromLatin1(f.code) : QString();
+        const QString city = QString::fromLatin1(f.city) + code;
         entry(p, QRect(90, row.top(), 290, 15), city, 13);
     }
 }
@@ -296,7 +298,8 @@ void drawSectionJ(QPainter &p)
 {
     enlargementFrame(p);
     const int cols[] = {0, 34, 70, 100, 142, 182, 220, 272, 312, 352, 387};
-    const char *headings[] = {"CARRIER", "FLIGHT", "CLASS", "DATE", "TIME", "STATUS", "FARE BASIS", "NVB", "NVA", "ALLOW"};
+    const char *headings[] = {"CARRIER", "FLIGHT",     "CLASS", "DATE", "TIME",
+                              "STATUS",  "FARE BASIS", "NVB",   "NVA",  "ALLOW"};
     for (int c = 1; c < 10; ++c)
         vline(p, cols[c], 0, 95);
     hline(p, 0, 387, 16);
@@ -308,7 +311,8 @@ void drawSectionJ(QPainter &p)
         const int top = 16 + (i - 1) * 20;
         if (i > 1)
             hline(p, 0, 387, top);
-        const char *cells[] = {f.carrier, f.flight, f.cls, f.date, f.time, f.status, f.fareBasis, f.nvb, f.nva, f.allow};
+        const char *cells[] = {f.carrier, f.flight, f.cls,       f.date, f.time,
+                               f.status,  f.fareBasis, f.nvb, f.nva, f.allow};
         for (int c = 0; c < 10; ++c)
             entry(p, QRect(cols[c], top + 1, cols[c + 1] - cols[c], 19), QString::fromLatin1(cells[c]), 10,
                   Qt::AlignCenter);

@@ -17,11 +17,11 @@ using namespace corvanta::ui;
 namespace {
 
 // Marker colours, from the 16-colour console palette.
-const QColor kMarkerBack = bgr(0x808080);       // 8, dark grey
-const QColor kMarkerLetter = bgr(0xC0C0C0);     // 7, light grey
+const QColor kMarkerBack = bgr(0x808080);         // 8, dark grey
+const QColor kMarkerLetter = bgr(0xC0C0C0);       // 7, light grey
 const QColor kMarkerFirstLetter = bgr(0xFFFFFF);  // the layout's white, until the first reset
-const QColor kHighlightBack = bgr(0x00FFFF);    // 14, yellow
-const QColor kHighlightLetter = bgr(0x000000);  // 0, black
+const QColor kHighlightBack = bgr(0x00FFFF);      // 14, yellow
+const QColor kHighlightLetter = bgr(0x000000);    // 0, black
 
 QLabel *imageBox(QWidget *parent, const char *name)
 {
@@ -52,10 +52,10 @@ TicketTab::TicketTab(QWidget *parent)
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const TicketSection &s = sections[i];
         const QString caption = QString::fromUtf8(s.caption);
-        QPushButton *b = s.buttonHeight > 435 ? new WrapButton(caption, this) : new QPushButton(caption, this);
+        // Only the important-points caption needs two lines; all buttons wrap alike.
+        auto *b = new WrapButton(caption, this);
         b->setObjectName(QString::fromLatin1(s.button));
-        if (s.buttonHeight > 435)
-            b->setFont(layoutFont(QStringLiteral("Arial"), 8.25));
+        b->setFont(layoutFont(QStringLiteral("Arial"), 8.25));
         place(b, s.buttonLeft, s.buttonTop, 2300, s.buttonHeight);
         connect(b, &QPushButton::clicked, this, [this, i] { selectSection(i); });
     }
@@ -191,16 +191,20 @@ const QPixmap &TicketTab::blankTicket()
 const QPixmap &TicketTab::enlargement(std::size_t index)
 {
     usePixelRatio();
-    if (m_enlargements[index].isNull())
-        m_enlargements[index] = renderPicture(kEnlargementSize, ticketSections()[index].drawEnlargement, m_pictureRatio);
+    if (m_enlargements[index].isNull()) {
+        m_enlargements[index] =
+            renderPicture(kEnlargementSize, ticketSections()[index].drawEnlargement, m_pictureRatio);
+    }
     return m_enlargements[index];
 }
 
 const QPixmap &TicketTab::completedTicket(std::size_t index)
 {
     usePixelRatio();
-    if (m_ticketPictures[index].isNull())
-        m_ticketPictures[index] = renderPicture(kTicketPictureSize, ticketSections()[index].drawTicket, m_pictureRatio);
+    if (m_ticketPictures[index].isNull()) {
+        m_ticketPictures[index] =
+            renderPicture(kTicketPictureSize, ticketSections()[index].drawTicket, m_pictureRatio);
+    }
     return m_ticketPictures[index];
 }
 

@@ -137,7 +137,10 @@ QLabel *TicketTabTest::label(const char *name) const
     return l;
 }
 
-QPlainTextEdit *TicketTabTest::commentary() const { return m_tab->findChild<QPlainTextEdit *>(QStringLiteral("txtTKT")); }
+QPlainTextEdit *TicketTabTest::commentary() const
+{
+    return m_tab->findChild<QPlainTextEdit *>(QStringLiteral("txtTKT"));
+}
 
 void TicketTabTest::click(const QString &buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
 
@@ -430,12 +433,24 @@ void TicketTabTest::atMostOneMarkerHighlighted()
 void TicketTabTest::pointsCaptionWraps()
 {
     QPushButton *points = button(QStringLiteral("cmdTKTPoints"));
+    QCOMPARE(points->text(), QStringLiteral("Important points to know about an Airline Ticket"));
     QCOMPARE(points->size(), QSize(2300 / 15, 525 / 15));
-    const QFontMetrics metrics(points->font());
-    QVERIFY(metrics.horizontalAdvance(points->text()) > points->width());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, points->width() - 8, 1000), Qt::TextWordWrap,
-                                              points->text());
-    QVERIFY(needed.height() <= points->height());
+    QVERIFY(QFontMetrics(points->font()).horizontalAdvance(points->text()) > points->width());
+
+    // The caption is seen as two lines of dark text, one above the other.
+    const QImage image = points->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    int lines = 0;
+    bool inLine = false;
+    for (int y = int(3 * ratio); y < int((points->height() - 3) * ratio); ++y) {
+        bool dark = false;
+        for (int x = int(4 * ratio); x < int((points->width() - 4) * ratio) && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 80;
+        if (dark && !inLine)
+            ++lines;
+        inLine = dark;
+    }
+    QCOMPARE(lines, 2);
 }
 
 QTEST_MAIN(TicketTabTest)
