@@ -487,8 +487,8 @@ for (let s = 0; s < states.length; s++) {
     const cx = (x0 + x1) / 2;
     let kx = Math.cos((((y0 + y1) / 2) * Math.PI) / 180), w = 0, h = 0, cy = 0;
     for (let round = 0; round < 8; round++) {
-        w = (x1 - x0) * kx * 1.2;
-        h = (y1 - y0) * 1.3;
+        w = (x1 - x0) * kx * 1.3;
+        h = (y1 - y0) * 1.45;
         if (w / h < MAP_W / MAP_H) w = (h * MAP_W) / MAP_H; else h = (w * MAP_H) / MAP_W;
         cy = (y0 + y1) / 2 + h * 0.04;
         kx = Math.cos((cy * Math.PI) / 180);
@@ -573,13 +573,13 @@ for (let s = 0; s < states.length; s++) {
     };
     place('airport', inState);
     place('nearby', beyond);
-    // Seas, lakes and countries: the first anchor of each name inside the inner view and
-    // outside the state.
+    // Seas, lakes and countries: the first anchor of each name (in table order) inside the
+    // view less a 4% rim, and outside the state.
     const done = new Set();
     for (const an of anchors) {
         if (done.has(an.name)) continue;
         const x = Number(an.lon), y = Number(an.lat);
-        const mx = (vx1 - vx0) * 0.08, my = (vy1 - vy0) * 0.08;
+        const mx = (vx1 - vx0) * 0.04, my = (vy1 - vy0) * 0.04;
         if (x < vx0 + mx || x > vx1 - mx || y < vy0 + my || y > vy1 - my) continue;
         if (pointInPolys(x, y, polys)) continue;
         done.add(an.name);
