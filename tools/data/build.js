@@ -362,7 +362,7 @@ for (let d = 0; d < 414; d++) {
 // ---- airports with scheduled passenger service --------------------------------------
 
 const scheduled = [...airports.values()]
-    .filter((a) => a.scheduled && stateIndexByAbbr.has(a.state))
+    .filter((a) => a.scheduled && (stateIndexByAbbr.has(a.state) || a.state === 'DC'))
     .sort((a, b) => (a.code < b.code ? -1 : 1));
 
 // ---- finder tables ------------------------------------------------------------------
