@@ -609,11 +609,13 @@ const heldCodes = readLines('decoder-codes.txt');
 const codes = new Set([...heldCodes, ...scheduled.map((a) => a.code), ...codesOnMaps]);
 for (const r of finder) codes.add(r[4]);
 for (const d of departures) if (d.iata) codes.add(d.iata);
+// Dashes as plain hyphens, as in the held names.
 function decoderName(a) {
     if (heldNames.has(a.code)) return heldNames.get(a.code);
+    const name = a.name.replace(/[\u2013\u2014]/g, '-');
     const city = a.city.split(/[\/,(]/)[0].trim();
-    if (!city || a.name.toLowerCase().includes(city.toLowerCase())) return a.name;
-    return `${city} - ${a.name}`;
+    if (!city || name.toLowerCase().includes(city.toLowerCase())) return name;
+    return `${city} - ${name}`;
 }
 const decoder = [...codes].sort().map((c) => {
     const a = airports.get(c);
