@@ -133,18 +133,18 @@ for (const a of openFlights) {
         source: 'OpenFlights',
     });
 }
-function positionOf(spec, state, what) {
-    if (spec.startsWith('zip:')) {
-        const p = zipPlaces.get(`${spec.slice(4)}|${state}`);
-        if (!p) throw new Error(`${what}: no postal place ${spec} in ${state}`);
+function positionOf(where, state, what) {
+    if (where.startsWith('zip:')) {
+        const p = zipPlaces.get(`${where.slice(4)}|${state}`);
+        if (!p) throw new Error(`${what}: no postal place ${where} in ${state}`);
         return p;
     }
-    if (spec.startsWith('near:')) {
-        const a = airports.get(spec.slice(5));
-        if (!a) throw new Error(`${what}: unknown airport ${spec}`);
+    if (where.startsWith('near:')) {
+        const a = airports.get(where.slice(5));
+        if (!a) throw new Error(`${what}: unknown airport ${where}`);
         return { lat: a.lat, lon: a.lon };
     }
-    throw new Error(`${what}: bad position ${spec}`);
+    throw new Error(`${what}: bad position ${where}`);
 }
 for (const e of readTsv('extra-airports.tsv')) {
     if (airports.has(e.code)) throw new Error(`extra airport ${e.code} is in the sources already`);
@@ -395,17 +395,17 @@ function nearestAirports(place, pool, k) {
         .slice(0, k);
 }
 
-const finderSpecs = new Map(readTsv('finder-states.tsv').map((r) => [Number(r.state), r]));
+const finderRules = new Map(readTsv('finder-states.tsv').map((r) => [Number(r.state), r]));
 const finderHeld = readTsv('finder-rows.tsv');
 const finder = [];
 const finderByState = states.map(() => []);
 for (let s = 0; s < states.length; s++) {
     let rows = [];
-    const spec = finderSpecs.get(s);
-    if (spec) {
+    const rule = finderRules.get(s);
+    if (rule) {
         // Held states: the shown rows as they stand, then the most populous places whose
         // nearest allowed airport lies within the state's mile range, one row each.
-        const pool = spec.airports.split(' ').map((c) => {
+        const pool = rule.airports.split(' ').map((c) => {
             const a = airports.get(c);
             if (!a) throw new Error(`finder airport ${c} unknown`);
             return a;
@@ -417,8 +417,8 @@ for (let s = 0; s < states.length; s++) {
         const firsts = held.filter((r) => r.place === 'first');
         const last = held.find((r) => r.place === 'last');
         const lo = firsts.length ? firsts[firsts.length - 1].city : null;
-        const must = new Set(spec.must_include ? spec.must_include.split(';') : []);
-        const min = Number(spec.min_miles), max = Number(spec.max_miles);
+        const must = new Set(rule.must_include ? rule.must_include.split(';') : []);
+        const min = Number(rule.min_miles), max = Number(rule.max_miles);
         const seen = new Set();
         const cands = [];
         for (const p of placesByState[s]) {
@@ -432,7 +432,7 @@ for (let s = 0; s < states.length; s++) {
             cands.push({ r, pop: p.pop, must: must.has(p.name) });
         }
         cands.sort((a, b) => b.must - a.must || b.pop - a.pop || compareLabels(a.r.city, b.r.city));
-        const want = Number(spec.rows) - held.length;
+        const want = Number(rule.rows) - held.length;
         if (cands.length < want) throw new Error(`${states[s].name}: ${cands.length} candidate places, want ${want}`);
         rows = held.concat(cands.slice(0, want).map((c) => c.r));
         for (const m of must) if (!rows.some((r) => r.city === m)) throw new Error(`${states[s].name}: ${m} missing`);
