@@ -278,8 +278,10 @@ const departures = departureLabels.map((label, i) => {
 for (let i = 1; i < departures.length; i++) {
     if (compareLabels(departures[i - 1].label, departures[i].label) >= 0) throw new Error(`labels out of order at ${departures[i].label}`);
 }
+// At least 1: two labels placed at one point (a village placed at its neighbour's
+// airfield, see held/extra-airports.tsv) still show a distance.
 function milesBetween(a, b) {
-    return roundMiles(inverse(a.lat, a.lon, b.lat, b.lon).miles);
+    return Math.max(1, roundMiles(inverse(a.lat, a.lon, b.lat, b.lon).miles));
 }
 
 // ---- mileage table ------------------------------------------------------------------
@@ -360,7 +362,7 @@ for (let d = 0; d < 414; d++) {
 // ---- airports with scheduled passenger service --------------------------------------
 
 const scheduled = [...airports.values()]
-    .filter((a) => a.scheduled && stateIndexByAbbr.has(a.state))
+    .filter((a) => a.scheduled && (stateIndexByAbbr.has(a.state) || a.state === 'DC'))
     .sort((a, b) => (a.code < b.code ? -1 : 1));
 
 // ---- finder tables ------------------------------------------------------------------
@@ -481,13 +483,16 @@ for (let s = 0; s < states.length; s++) {
     }
     // View: the state's box with a margin, widened to the picture's aspect (lon scaled by
     // cos(latitude)), a little extra at the top for the state's name.
-    const kx = Math.cos((((y0 + y1) / 2) * Math.PI) / 180);
-    let w = (x1 - x0) * kx, h = y1 - y0;
+    // The lon scale is taken at the view's own centre, found by a few rounds.
     const cx = (x0 + x1) / 2;
-    let cy = (y0 + y1) / 2;
-    w *= 1.2; h *= 1.3;
-    if (w / h < MAP_W / MAP_H) w = (h * MAP_W) / MAP_H; else h = (w * MAP_H) / MAP_W;
-    cy += h * 0.04;
+    let kx = Math.cos((((y0 + y1) / 2) * Math.PI) / 180), w = 0, h = 0, cy = 0;
+    for (let round = 0; round < 8; round++) {
+        w = (x1 - x0) * kx * 1.3;
+        h = (y1 - y0) * 1.45;
+        if (w / h < MAP_W / MAP_H) w = (h * MAP_W) / MAP_H; else h = (w * MAP_H) / MAP_W;
+        cy = (y0 + y1) / 2 + h * 0.04;
+        kx = Math.cos((cy * Math.PI) / 180);
+    }
     const vx0 = cx - w / 2 / kx, vx1 = cx + w / 2 / kx, vy0 = cy - h / 2, vy1 = cy + h / 2;
     mapViews.push([s, fix5(vx0), fix5(vy0), fix5(vx1), fix5(vy1)]);
     const tol = (0.6 * h) / MAP_H; // 0.6 pixel, in latitude degrees
@@ -568,13 +573,13 @@ for (let s = 0; s < states.length; s++) {
     };
     place('airport', inState);
     place('nearby', beyond);
-    // Seas, lakes and countries: the first anchor of each name inside the inner view and
-    // outside the state.
+    // Seas, lakes and countries: the first anchor of each name (in table order) inside the
+    // view less a 4% rim, and outside the state.
     const done = new Set();
     for (const an of anchors) {
         if (done.has(an.name)) continue;
         const x = Number(an.lon), y = Number(an.lat);
-        const mx = (vx1 - vx0) * 0.08, my = (vy1 - vy0) * 0.08;
+        const mx = (vx1 - vx0) * 0.04, my = (vy1 - vy0) * 0.04;
         if (x < vx0 + mx || x > vx1 - mx || y < vy0 + my || y > vy1 - my) continue;
         if (pointInPolys(x, y, polys)) continue;
         done.add(an.name);
