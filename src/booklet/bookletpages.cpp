@@ -84,6 +84,7 @@ constexpr Block kTopicA1[] = {
 };
 
 constexpr Block kTopicA2[] = {
+    {K::Continued, "A. Fare Changes and Tickets, continued"},
     {K::Item, "4.\tYou may change your flights, dates or destination only as the rules of your fare allow. "
               "A changed ticket is priced at the fare in effect on the day of the change, and you pay any "
               "difference in fare and any change fee shown in the fare rules. Some fares may not be changed "
@@ -156,6 +157,7 @@ constexpr Block kTopicE1[] = {
 };
 
 constexpr Block kTopicE2[] = {
+    {K::Continued, "E. Ticket Refunds, continued"},
     {K::Item, "4.\tIf we cancel your flight or change it significantly and you choose not to travel, we "
               "refund the unused part of your ticket and the fees for any optional services you could not "
               "use, whatever the rules of your fare."},
@@ -183,6 +185,7 @@ constexpr Block kTopicF1[] = {
 };
 
 constexpr Block kTopicF2[] = {
+    {K::Continued, "F. Baggage, continued"},
     {K::Subhead, "Items we do not carry"},
     {K::Item, "5.\tFor safety we do not carry explosives, flammable liquids or gases, corrosive or poisonous "
               "substances, or other hazardous materials forbidden by federal regulations, whether checked or "
@@ -197,6 +200,7 @@ constexpr Block kTopicF2[] = {
 };
 
 constexpr Block kTopicF3[] = {
+    {K::Continued, "F. Baggage, continued"},
     {K::Item, "8.\tA higher value may be declared for checked baggage when you check in, up to the amount "
               "our rules allow. We pay only the loss that is proven, and never more than the declared "
               "value."},
@@ -239,6 +243,7 @@ constexpr Block kTopicH1[] = {
 };
 
 constexpr Block kTopicH2[] = {
+    {K::Continued, "H. Departure Requirements, continued"},
     {K::Item, "4.\tScreening. Every passenger and every bag is screened. Allow time to pass the checkpoint "
               "before the boarding deadline; missing it because of screening counts as arriving late."},
     {K::Item, "5.\tChildren. A child under 2 may travel on an adult\u2019s lap. Children aged 5 to 14 "
@@ -261,13 +266,13 @@ constexpr Block kTopicI1[] = {
     {K::Item, "2.\tPriority. If there are not enough volunteers, others are denied boarding in an order "
               "based on fare, check-in time and special needs, never on race, religion, sex, national "
               "origin or disability."},
+    {K::Item, "3.\tCompensation. A passenger denied boarding involuntarily who met our check-in and "
+              "boarding times receives a written statement of rights and, at once:"},
 };
 
 constexpr Block kTopicI2[] = {
-    {K::Item, "3.\tCompensation. A passenger denied boarding against his or her will who has met our "
-              "check-in and boarding times receives a written statement of rights and, on the spot:"},
-    {K::Item, "\u2022\tno compensation if we arrange travel that arrives within one hour of the planned "
-              "arrival;"},
+    {K::Continued, "I. Overbooking, continued"},
+    {K::Item, "\u2022\tnothing if you arrive within an hour of the planned time;"},
     {K::Item, "\u2022\t200 % of the one-way fare, up to $1,075, if it arrives one to two hours late;"},
     {K::Item, "\u2022\t400 % of the one-way fare, up to $2,150, if it arrives more than two hours late or "
               "cannot be arranged."},

@@ -15,6 +15,7 @@ enum class BlockKind {
     CoverNote,      // edition line at the foot of the cover
     Heading,        // "Introduction", "Index"
     Topic,          // "A\tFare Changes and Tickets": letter and name of a topic
+    Continued,      // the topic a leaf continues, above its first clause
     Subhead,        // a heading inside a topic
     Body,           // a paragraph
     Item,           // "1.\tText": a numbered or bulleted clause, hanging indent

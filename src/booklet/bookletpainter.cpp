@@ -67,12 +67,14 @@ Style styleOf(BlockKind kind)
         return {serif(16, true), kNavy, Qt::AlignLeft, 0, 6, 5, 3};
     case BlockKind::Topic:
         return {serif(13, true), kNavy, Qt::AlignLeft, 22, 9, 5, 3};
+    case BlockKind::Continued:
+        return {serif(10, false, true), kFaint, Qt::AlignRight, 0, 0, 5, 3};
     case BlockKind::Subhead:
         return {serif(11, true, true), kNavy, Qt::AlignLeft, 0, 3, 1, 0};
     case BlockKind::Body:
-        return {serif(11), kInk, Qt::AlignJustify, 0, 0, 4, 0};
+        return {serif(11), kInk, Qt::AlignLeft, 0, 0, 4, 0};
     case BlockKind::Item:
-        return {serif(11), kInk, Qt::AlignJustify, 15, 0, 3, 0};
+        return {serif(11), kInk, Qt::AlignLeft, 17, 0, 3, 0};
     case BlockKind::IndexEntry:
         return {serif(12), kInk, Qt::AlignLeft, 20, 0, 5, 0};
     case BlockKind::Closing:
@@ -312,6 +314,13 @@ void drawBlock(QPainter &p, const SetBlock &b)
         p.setPen(QPen(kNavy, 1));
         p.drawLine(QPointF(mid - half, y), QPointF(mid + half, y));
         p.drawLine(QPointF(mid - half + 14, y + 3), QPointF(mid + half - 14, y + 3));
+        p.setPen(b.style.colour);
+        break;
+    }
+    case BlockKind::Continued: {
+        const qreal y = b.bounds.bottom() - 1;
+        p.setPen(QPen(kPaperEdge, 0.6));
+        p.drawLine(QPointF(b.bounds.left(), y), QPointF(b.bounds.right(), y));
         p.setPen(b.style.colour);
         break;
     }
