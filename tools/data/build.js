@@ -573,18 +573,19 @@ for (let s = 0; s < states.length; s++) {
     };
     place('airport', inState);
     place('nearby', beyond);
-    // Seas, lakes and countries: the first anchor of each name (in table order) inside the
-    // view less a 4% rim, and outside the state.
-    const done = new Set();
+    // Seas, lakes and countries: for each name, of its anchors inside the view less a 4%
+    // rim and outside the state, the one nearest the view's centre.
+    const mx = (vx1 - vx0) * 0.04, my = (vy1 - vy0) * 0.04;
+    const chosen = new Map();
     for (const an of anchors) {
-        if (done.has(an.name)) continue;
         const x = Number(an.lon), y = Number(an.lat);
-        const mx = (vx1 - vx0) * 0.04, my = (vy1 - vy0) * 0.04;
         if (x < vx0 + mx || x > vx1 - mx || y < vy0 + my || y > vy1 - my) continue;
         if (pointInPolys(x, y, polys)) continue;
-        done.add(an.name);
-        mapPlaces.push([s, 'region', an.name, fix5(x), fix5(y)]);
+        const d = Math.hypot((x - cx) * kx, y - cy);
+        const best = chosen.get(an.name);
+        if (!best || d < best.d) chosen.set(an.name, { x, y, d });
     }
+    for (const [name, { x, y }] of [...chosen].sort((a, b) => (a[0] < b[0] ? -1 : 1))) mapPlaces.push([s, 'region', name, fix5(x), fix5(y)]);
 }
 
 // US outline, pre-projected (Albers, 975 x 610 frame).
@@ -608,11 +609,13 @@ const heldCodes = readLines('decoder-codes.txt');
 const codes = new Set([...heldCodes, ...scheduled.map((a) => a.code), ...codesOnMaps]);
 for (const r of finder) codes.add(r[4]);
 for (const d of departures) if (d.iata) codes.add(d.iata);
+// Dashes as plain hyphens, as in the held names.
 function decoderName(a) {
     if (heldNames.has(a.code)) return heldNames.get(a.code);
+    const name = a.name.replace(/[\u2013\u2014]/g, '-');
     const city = a.city.split(/[\/,(]/)[0].trim();
-    if (!city || a.name.toLowerCase().includes(city.toLowerCase())) return a.name;
-    return `${city} - ${a.name}`;
+    if (!city || name.toLowerCase().includes(city.toLowerCase())) return name;
+    return `${city} - ${name}`;
 }
 const decoder = [...codes].sort().map((c) => {
     const a = airports.get(c);
