@@ -163,7 +163,7 @@ constexpr Block kTopicE2[] = {
               "use, whatever the rules of your fare."},
     {K::Item, "5.\tWe make a refund within seven business days for a ticket bought with a credit card, and "
               "within twenty days for one paid in cash or by check."},
-    {K::Item, "6.\tA refund must be requested within one year after the ticket's validity ends. We may ask "
+    {K::Item, "6.\tA refund must be requested within one year after the ticket\u2019s validity ends. We may ask "
               "for proof that the ticket was not used."},
     {K::Item, "7.\tA lost paper ticket is refunded only after its validity has ended, and only if it has "
               "been neither used nor refunded to someone else. A service charge may apply."},
