@@ -75,6 +75,12 @@ MileageTab::MileageTab(QWidget *parent)
     fraTripTotal->setObjectName(QStringLiteral("fraTripTotal"));
     fraTripTotal->setFont(layoutFont(QStringLiteral("Arial"), 14.25, true, true));
     setTextColor(fraTripTotal, kDarkRed);
+    // The caption sits on the frame's top line, as on a classic frame control, leaving the
+    // space inside for the total and its button.
+    fraTripTotal->setStyleSheet(QStringLiteral(
+        "QGroupBox#fraTripTotal { border: 1px solid palette(mid); margin-top: 12px; }"
+        "QGroupBox#fraTripTotal::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
     place(fraTripTotal, 6345, 4815, 3705, 1605);
 
     lblTTLMiles->setObjectName(QStringLiteral("lblTTLMiles"));

@@ -36,7 +36,6 @@ void setBackColor(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
