@@ -81,7 +81,21 @@ const QPixmap &BookletTab::pagePicture(int n)
     return picture;
 }
 
-void BookletTab::showPage(int n) { picCOC->setPixmap(pagePicture(n)); }
+// A page is drawn when it is first seen: while the tab is hidden (at start-up), the display
+// only remembers which page it shows.
+void BookletTab::showPage(int n)
+{
+    m_displayedPage = n;
+    if (isVisible())
+        picCOC->setPixmap(pagePicture(n));
+}
+
+void BookletTab::showEvent(QShowEvent *event)
+{
+    TabPage::showEvent(event);
+    if (m_displayedPage >= 0)
+        picCOC->setPixmap(pagePicture(m_displayedPage));
+}
 
 void BookletTab::cmdFWD_Click()
 {

@@ -28,6 +28,9 @@ public:
     void cmdFWD_Click();
     void cmdBack_Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showPage(int n);
 
@@ -37,6 +40,7 @@ private:
     QToolButton *cmdFWD;
 
     qint16 m_bookletPage = 0;
+    int m_displayedPage = -1;  // the page picCOC shows, drawn once the tab is seen
     std::array<QPixmap, 12> imgcoc;
 };
 

@@ -71,8 +71,15 @@ private slots:
         QCOMPARE(tab->BookletPage(), 0);
         QVERIFY(!fresh.findChild<QToolButton *>(QStringLiteral("cmdBack"))->isEnabled());
         QVERIFY(fresh.findChild<QToolButton *>(QStringLiteral("cmdFWD"))->isEnabled());
+        // Page 0 is what the user finds on first opening the tab.
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        fresh.tabs()->setCurrentIndex(3);
         QCOMPARE(fresh.findChild<QLabel *>(QStringLiteral("picCOC"))->pixmap().toImage(),
                  tab->pagePicture(0).toImage());
+        fresh.close();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
 
     void layoutOfTheTab()
