@@ -92,6 +92,15 @@ MileageTab::MileageTab(QWidget *parent)
     cmdClearMileage->setGeometry(twipsRect(390, 975, 2865, 435));
     setTextColor(cmdClearMileage, palette().color(QPalette::ButtonText));
 
+    // Screen readers name each list and grid by the caption above it.
+    lstCities->setAccessibleName(lblFrom->text());
+    MSFlxCityMile->setAccessibleName(lblTo->text());
+    lstSegments->setAccessibleName(Label2->text());
+    lblTTLMiles->setAccessibleName(fraTripTotal->title());
+    lstSegments->setCopyTrailer([this] {
+        return lblTTLMiles->text().isEmpty() ? QString() : fraTripTotal->title() + QLatin1Char('\t') + lblTTLMiles->text();
+    });
+
     connect(lstCities, &ListBox::userClicked, this, &MileageTab::lstCities_Click);
     connect(MSFlxCityMile, &FlexGrid::cellClicked, this, [this](int row, int) { MSFlxCityMile_Click(row); });
     connect(lstSegments, &ListBox::userClicked, this, &MileageTab::lstSegments_Click);

@@ -5,6 +5,7 @@
 #include "mileage/mileagetab.h"
 #include "mileage/trip.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,6 +41,7 @@ private slots:
     void clearEmptiesListAndTotalAndDisablesRemove();
     void pairsOfTwoDeparturesSortByWholeText();
     void enterAddsThePairLikeAClick();
+    void copyingTheTripAndTheGrid();
     void tripArithmetic_data();
     void tripArithmetic();
 
@@ -301,6 +303,25 @@ void TestMileage::enterAddsThePairLikeAClick()
     m_grid->setCurrentIndex(m_grid->model()->index(1, 0));
     QTest::keyClick(m_grid, Qt::Key_Return);
     QCOMPARE(tripItems(), QStringList{"Aberdeen SD  -  Pierre SD  =  118"});
+}
+
+void TestMileage::copyingTheTripAndTheGrid()
+{
+    chooseCity(QStringLiteral("Aberdeen SD"));
+    addRow(0);
+    addRow(1);
+    m_trip->setFocus();
+    QTest::keySequence(m_trip, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Aberdeen SD  -  Minneapolis MN  =  257\nAberdeen SD  -  Pierre SD  =  118\n"
+                            "Trip Total:\t375\n"));
+    clickListRow(m_trip, 1);
+    QTest::keySequence(m_trip, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Aberdeen SD  -  Pierre SD  =  118\nTrip Total:\t375\n"));
+    clickCell(m_grid, 1, 1);
+    QTest::keySequence(m_grid, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pierre SD\t118\n"));
 }
 
 void TestMileage::tripArithmetic_data()

@@ -2,6 +2,8 @@
 
 #include "labelorder.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -87,8 +89,33 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+QString ListBox::copyText() const
+{
+    QStringList lines;
+    const int selected = listIndex();
+    if (selected >= 0) {
+        lines.append(item(selected)->text());
+    } else {
+        for (int i = 0; i < count(); ++i)
+            lines.append(item(i)->text());
+    }
+    if (m_copyTrailer) {
+        const QString trailer = m_copyTrailer();
+        if (!trailer.isEmpty())
+            lines.append(trailer);
+    }
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        const QString text = copyText();
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+        event->accept();
+        return;
+    }
     const int before = listIndex();
     const int currentBefore = currentRow();
     QListWidget::keyPressEvent(event);
