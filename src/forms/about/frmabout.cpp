@@ -127,8 +127,9 @@ void frmAbout::Form_Load()
 {
     centreOnScreen();
     lblVersion->setText(versionText());
-    lblCopyright->setText(QStringLiteral("Copyright \u00A9 2026 The Corvanta - USA developers. Reference data: "
-                                         "OurAirports, OpenFlights (ODbL), GeoNames (CC BY 4.0), US Census Bureau."));
+    // The open data that asks to be credited where it is shown.
+    lblCopyright->setText(QStringLiteral("Copyright \u00A9 2026 The Corvanta - USA developers. Data: OurAirports, "
+                                         "OpenFlights (ODbL), GeoNames (CC BY 4.0)."));
     // Key preview: each control sees keys only through this box first.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
