@@ -33,6 +33,9 @@ void boxBorder(QLabel *label)
 {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
+    // A framed QLabel otherwise indents its text by half an "x" on the aligned sides, top
+    // included, and the title would not fit its height.
+    label->setIndent(0);
 }
 
 QIcon programIcon()
@@ -82,10 +85,12 @@ frmAbout::frmAbout(QWidget *parent)
     setTextColor(lblTitle, kDarkRed);
 
     boxBorder(lblDescription);
+    lblDescription->setIndent(2);
     setBackColor(lblDescription, kLightGrey);
     setTextColor(lblDescription, Qt::black);
 
     boxBorder(lblDisclaimer);
+    lblDisclaimer->setIndent(2);
     setBackColor(lblDisclaimer, kWhite);
     setTextColor(lblDisclaimer, kDarkRed);
 

@@ -25,6 +25,7 @@ void addReferenceMenu(QMenu *parent, const char *name, const QString &title, con
 {
     QMenu *menu = parent->addMenu(title);
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setFont(parent->font());
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     for (const MenuEntry &entry : entries) {
         QAction *action = menu->addAction(literalMenuText(entry.caption));
@@ -83,6 +84,8 @@ MainMenu::MainMenu(QMainWindow *window) : QObject(window), m_window(window)
 
     QMenu *utilities = bar->addMenu(QStringLiteral("&Utilities"));
     utilities->setObjectName(QStringLiteral("mnuUtilities"));
+    // Drop-down menus are windows of their own and do not take the main window's font.
+    utilities->setFont(bar->font());
     utilities->menuAction()->setObjectName(QStringLiteral("mnuUtilities"));
     addReferenceMenu(utilities, "mnu24hr", QStringLiteral("24 Hour Clock"), clockEntries());
     addReferenceMenu(utilities, "mnuAlphabet", QStringLiteral("Phonetic Alphabet"), alphabetEntries());
