@@ -55,11 +55,13 @@ private:
     QWidget *control(const QString &name, int tab);
     void showTabOf(QWidget *w);
     void moveOver(QWidget *w, QPoint pos = {});
+    QPoint uncovered(QWidget *w, bool itself = false) const;
     void moveAway();
     QLabel *strip() const { return m_window->helpStrip(); }
 
     std::unique_ptr<frmMain> m_window;
     QList<QPointer<QWidget>> m_standIns;
+    QList<QPointer<QWidget>> m_shown;
 };
 
 void TestHelpTips::initTestCase()
@@ -75,6 +77,11 @@ void TestHelpTips::cleanup()
     for (const QPointer<QWidget> &w : std::as_const(m_standIns))
         delete w.data();
     m_standIns.clear();
+    for (const QPointer<QWidget> &w : std::as_const(m_shown)) {
+        if (w)
+            w->hide();
+    }
+    m_shown.clear();
 }
 
 // The control named so on the window; a stand-in of its kind on its tab when the tab does not
@@ -109,7 +116,34 @@ void TestHelpTips::showTabOf(QWidget *w)
         if (m_window->tabs()->widget(i)->isAncestorOf(w))
             m_window->tabs()->setCurrentIndex(i);
     }
+    // A view may keep a control hidden until it has something to show; its tip is the same.
+    for (QWidget *p = w; p && !p->isVisible() && !p->isWindow(); p = p->parentWidget()) {
+        if (p->isHidden()) {
+            p->show();
+            m_shown.append(p);
+        }
+    }
     QVERIFY(w->isVisible());
+}
+
+// A point of w (pixels of w) where no other control lies over it: the pointer there is over
+// w or one of its own parts (with itself, over w and not over a part of it).
+QPoint TestHelpTips::uncovered(QWidget *w, bool itself) const
+{
+    const auto mine = [&](QPoint p) {
+        const QWidget *hit = m_window->childAt(m_window->mapFromGlobal(w->mapToGlobal(p)));
+        return hit == w || (!itself && w->isAncestorOf(hit));
+    };
+    const QPoint centre = w->rect().center();
+    if (mine(centre))
+        return centre;
+    for (int y = 1; y < w->height() - 1; y += 3) {
+        for (int x = 1; x < w->width() - 1; x += 3) {
+            if (mine(QPoint(x, y)))
+                return QPoint(x, y);
+        }
+    }
+    return centre;
 }
 
 void TestHelpTips::moveAway()
@@ -122,7 +156,7 @@ void TestHelpTips::moveOver(QWidget *w, QPoint pos)
 {
     showTabOf(w);
     moveAway();
-    QTest::mouseMove(w, pos.isNull() ? w->rect().center() : pos);
+    QTest::mouseMove(w, pos.isNull() ? uncovered(w) : pos);
 }
 
 void TestHelpTips::stripStartsEmptyWithItsOwnToolTip()
@@ -358,19 +392,11 @@ void TestHelpTips::untippedControlsLeaveTheStrip()
     QWidget *w = tab < 0 ? m_window->findChild<QWidget *>(name) : control(name, tab);
     QVERIFY(w);
     showTabOf(w);
-    // A point of the control itself, not of a control inside it.
-    QPoint pos = w->rect().center();
-    for (int y = 2; w->childAt(pos) && y < w->height(); y += 4) {
-        for (int x = 2; x < w->width(); x += 4) {
-            if (!w->childAt(QPoint(x, y))) {
-                pos = QPoint(x, y);
-                break;
-            }
-        }
-    }
-    QVERIFY(!w->childAt(pos));
+    // A point of the control itself, not of a control inside it or over it.
+    const QPoint pos = uncovered(w, true);
+    QCOMPARE(m_window->childAt(m_window->mapFromGlobal(w->mapToGlobal(pos))), w);
     strip()->setText(kSentinel);
-    QTest::mouseMove(w, pos + QPoint(1, 1));
+    moveAway();
     QTest::mouseMove(w, pos);
     QCOMPARE(strip()->text(), kSentinel);
 }
@@ -387,7 +413,7 @@ void TestHelpTips::letterMarkerKeepsTheTicketTip()
     const QString ticketTip =
         QStringLiteral("The section of the ticket you are currently reviewing will be highlighted in yellow.");
     strip()->setText(kSentinel);
-    moveOver(ticket, ticket->mapFromParent(marker->geometry().bottomRight() + QPoint(4, 4)));
+    moveOver(ticket);
     QCOMPARE(strip()->text(), ticketTip);
     QTest::mouseMove(marker, marker->rect().center());
     QCOMPARE(strip()->text(), ticketTip);
