@@ -273,7 +273,7 @@ void TestHelpTips::movementAnywhereOverListsAndGrids_data()
     QTest::newRow("departure list, near its corner") << "lstCities" << int(Mileage) << "corner";
     QTest::newRow("destination grid, near its corner") << "MSFlxCityMile" << int(Mileage) << "corner";
     QTest::newRow("alternates grid, its header") << "MSFlxGridAlternate" << int(Alternates) << "header";
-    QTest::newRow("decoder grid, its header") << "MSFlxGridDecode" << int(Finder) << "header";
+    QTest::newRow("decoder grid, near its corner") << "MSFlxGridDecode" << int(Finder) << "corner";
     QTest::newRow("commentary, near its corner") << "txtTKT" << int(Ticket) << "corner";
 }
 
