@@ -69,6 +69,7 @@ frmMarquee::frmMarquee(QWidget *parent)
     Label1->setWordWrap(false);
     Label1->setFont(layoutFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     setBackColor(Label1, lightYellow);
+    Label1->setAccessibleName(QStringLiteral("Credits"));
     Label1->adjustSize();
     placeLabel();
 
@@ -77,6 +78,7 @@ frmMarquee::frmMarquee(QWidget *parent)
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(twipsRect(kArrowPlaces[size_t(i)].x(), kArrowPlaces[size_t(i)].y(), 480, 480));
         image->setAttribute(Qt::WA_TranslucentBackground);
+        image->setAccessibleName(QStringLiteral("Arrow pointing left"));
     }
 
     Timer1.setInterval(kInterval);

@@ -81,6 +81,9 @@ MainMenu::MainMenu(QMainWindow *window) : QObject(window), m_window(window)
 {
     setObjectName(QStringLiteral("mainMenu"));
     QMenuBar *bar = window->menuBar();
+    // The menu bar stays in the window, as the window's layout has it, and no desktop menu
+    // service is asked to take it over.
+    bar->setNativeMenuBar(false);
 
     QMenu *utilities = bar->addMenu(QStringLiteral("&Utilities"));
     utilities->setObjectName(QStringLiteral("mnuUtilities"));
