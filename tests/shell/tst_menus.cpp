@@ -299,13 +299,15 @@ void TestMenus::helpFilesGoToTheViewer()
         activate(m_window.get());
         QTest::keyClick(m_window.get(), Qt::Key(accessKey), Qt::AltModifier);
     } else {
-        QAction *action = m_window->menuBar()->findChild<QAction *>(entry);
+        QMenuBar *bar = m_window->menuBar();
+        QAction *action = bar->findChild<QAction *>(entry);
         QVERIFY(action);
-        QTest::mouseClick(m_window->menuBar(), Qt::LeftButton, {}, m_window->menuBar()->actionGeometry(action).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
     }
     // The program goes on at once; the viewer has the file's full path and the command.
     QCOMPARE(windowState(*m_window), before);
-    QTRY_COMPARE(viewerCalls(), QStringList{m_folder + QLatin1Char('/') + file + QLatin1Char('\n') + command + QLatin1Char('\n')});
+    const QString call = m_folder + QLatin1Char('/') + file + QLatin1Char('\n') + command + QLatin1Char('\n');
+    QTRY_COMPARE(viewerCalls(), QStringList{call});
     QCOMPARE(windowState(*m_window), before);
 }
 

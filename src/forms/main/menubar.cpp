@@ -55,7 +55,9 @@ QList<MenuEntry> clockEntries()
                                       .arg(onDial)
                                       .arg(morning ? QStringLiteral("AM") : QStringLiteral("PM"))
                                       .arg(hour * 100, 4, 10, QLatin1Char('0'));
-        const QString name = QStringLiteral("mnu%1%2").arg(morning ? hour : onDial).arg(QLatin1Char(morning ? 'a' : 'p'));
+        // mnu0a to mnu11a, then mnu12p, mnu1p to mnu11p.
+        const QString name =
+            QStringLiteral("mnu%1%2").arg(morning ? hour : onDial).arg(QLatin1Char(morning ? 'a' : 'p'));
         entries.append({name, caption});
     }
     return entries;
