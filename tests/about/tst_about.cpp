@@ -170,7 +170,7 @@ void TestAbout::controls()
     QVERIFY(w);
     QCOMPARE(w->geometry(), twips);
     if (!family.isEmpty()) {
-        QCOMPARE(w->font().family(), family);
+        QCOMPARE(w->font().family(), corvanta::ui::installedFamily(family));
         QCOMPARE(w->font().pointSizeF(), points);
         QVERIFY(!w->font().bold() && !w->font().italic());
         QVERIFY(static_cast<QLabel *>(w)->wordWrap() || name == QLatin1String("lblTitle"));

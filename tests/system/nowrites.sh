@@ -48,7 +48,10 @@ key alt+o;  key alt+greater; key alt+greater; key alt+less
 key alt+k;  click 1500 900; click 1500 1800; click 1500 5300; click 1500 5800
 key alt+f;  click 1500 1000; key Down; click 6000 1500; click 6000 4000
 key alt+c
-key alt+a;  sleep 0.5; key Escape
+key alt+a;  sleep 0.5
+about=$(xdotool search --name '^About Corvanta - USA$' 2>/dev/null | head -n1 || true)
+[ -n "$about" ] && { xdotool windowfocus "$about" 2>/dev/null || true; sleep 0.2; }
+key Escape; xdotool windowfocus "$win" 2>/dev/null || true
 key alt+u;  key Escape; key Escape
 key alt+x
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
