@@ -1,6 +1,7 @@
 #include "alternatestab.h"
 
 #include "forms/main/flexgrid.h"
+#include "text.h"
 #include "forms/main/layout.h"
 #include "tables.h"
 
@@ -9,12 +10,6 @@
 namespace corvanta::alternates {
 
 using namespace corvanta::ui;
-
-namespace {
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-}  // namespace
 
 AlternatesTab::AlternatesTab(QWidget *parent)
     : TabPage(parent),

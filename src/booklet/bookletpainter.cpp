@@ -29,8 +29,6 @@ const QColor kInk(0x2a, 0x25, 0x20);
 const QColor kNavy(0x1f, 0x2f, 0x5c);
 const QColor kFaint(0x7a, 0x70, 0x60);
 
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 QFont serif(int pixels, bool bold = false, bool italic = false)
 {
     QFont f(QStringLiteral("Times New Roman"));

@@ -1,6 +1,7 @@
 #include "mileagetab.h"
 
 #include "forms/main/flexgrid.h"
+#include "text.h"
 #include "forms/main/layout.h"
 #include "forms/main/listbox.h"
 #include "tables.h"
@@ -17,8 +18,6 @@ namespace corvanta::mileage {
 using namespace corvanta::ui;
 
 namespace {
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The hourglass while a handler fills a view.
 class BusyCursor
