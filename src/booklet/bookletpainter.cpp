@@ -1,4 +1,5 @@
 #include "bookletpainter.h"
+#include "text.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
