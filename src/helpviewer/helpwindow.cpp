@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
+#include <QHelpContentItem>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -138,6 +139,11 @@ void HelpWindow::buildHelpView(Command command)
     contents->setAccessibleName(QStringLiteral("Contents"));
     contents->setHeaderHidden(true);
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showTopic);
+    // A single click opens a topic too, as in the contents of other help viewers.
+    connect(contents, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+        if (const QHelpContentItem *item = m_engine->contentModel()->contentItemAt(index))
+            showTopic(item->url());
+    });
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
             [contents] { contents->expandToDepth(0); });
     m_finderTabs->addTab(contents, tr("&Contents"));
@@ -240,6 +246,8 @@ QWidget *HelpWindow::buildSearchTab()
     QHelpSearchResultWidget *results = search->resultWidget();
     results->setObjectName(QStringLiteral("searchResults"));
     results->setParent(tab);
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_searchReady = false; });
+    connect(search, &QHelpSearchEngine::indexingFinished, this, [this] { m_searchReady = true; });
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showTopic);
@@ -252,7 +260,7 @@ QWidget *HelpWindow::buildSearchTab()
 
 void HelpWindow::showTopic(const QUrl &url)
 {
-    if (!url.isValid())
+    if (!url.isValid() || url == m_browser->source())
         return;
     m_browser->setSource(url);
 }

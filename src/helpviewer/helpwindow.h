@@ -39,6 +39,9 @@ public:
     HelpBrowser *browser() const { return m_browser; }
     QTabWidget *finderTabs() const { return m_finderTabs; }
     QHelpEngine *engine() const { return m_engine.get(); }
+    QString workFolder() const { return m_workDir.path(); }
+    // True once the full-text search index of the file has been built.
+    bool isSearchReady() const { return m_searchReady; }
 
 private:
     void showProblem(const QString &message);
@@ -59,6 +62,7 @@ private:
     QTabWidget *m_finderTabs = nullptr;
     QLineEdit *m_indexFilter = nullptr;
     QAction *m_topicsAction = nullptr;
+    bool m_searchReady = false;
 };
 
 } // namespace corvanta::help
