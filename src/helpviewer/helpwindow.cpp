@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -260,8 +261,15 @@ QWidget *HelpWindow::buildSearchTab()
 
 void HelpWindow::showTopic(const QUrl &url)
 {
-    if (!url.isValid() || url == m_browser->source())
+    if (!url.isValid())
         return;
+    if (url == m_browser->source()) { // again: back to the place, without a history entry
+        if (url.hasFragment())
+            m_browser->scrollToAnchor(url.fragment());
+        else
+            m_browser->verticalScrollBar()->setValue(0);
+        return;
+    }
     m_browser->setSource(url);
 }
 
