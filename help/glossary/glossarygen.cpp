@@ -124,7 +124,7 @@ QString letterBar(const QList<QChar> &letters, QChar current)
 QString pageHead(const QString &pageTitle)
 {
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                          "<title>%1</title>\n<link rel=\"stylesheet\" href=\"style.css\">\n"
+                          "<title>%1</title>\n<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">\n"
                           "</head>\n<body>\n")
         .arg(escaped(pageTitle));
 }

@@ -16,9 +16,11 @@ HelpBrowser::HelpBrowser(QHelpEngineCore *engine, QWidget *parent)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    if (name.scheme() != QLatin1String("qthelp"))
+    // Style sheets and pictures come with names relative to the page.
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (url.scheme() != QLatin1String("qthelp"))
         return {}; // the help files link only inside themselves
-    const QByteArray data = m_engine->fileData(name);
+    const QByteArray data = m_engine->fileData(url);
     if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
         return QString::fromUtf8(data);
     return data;

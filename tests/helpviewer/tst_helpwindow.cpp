@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 using corvanta::help::HelpWindow;
@@ -99,6 +100,10 @@ void TestHelpWindow::contentsCommandShowsTheContentsTopic()
     QVERIFY(window.homePage().path().endsWith(QLatin1String("/index.html")));
     QCOMPARE(window.browser()->documentTitle(), title);
     QVERIFY(window.browser()->toPlainText().contains(text));
+    // The page's style sheet, read from the help file, colours the heading.
+    const QTextBlock heading = window.browser()->document()->firstBlock();
+    QCOMPARE(heading.text(), title);
+    QCOMPARE(heading.begin().fragment().charFormat().foreground().color(), QColor(0x80, 0, 0));
     QVERIFY(window.browser()->isVisible());
     QVERIFY(!window.finderTabs()->isVisible());
 }
