@@ -12,6 +12,7 @@ HelpBrowser::HelpBrowser(QHelpEngineCore *engine, QWidget *parent)
     setAccessibleName(QStringLiteral("Help topic"));
     setOpenLinks(true);
     setOpenExternalLinks(false);
+    document()->setDocumentMargin(12);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)

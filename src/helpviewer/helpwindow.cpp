@@ -66,6 +66,7 @@ void HelpWindow::showProblem(const QString &message)
     auto *text = new QLabel(message, panel);
     text->setObjectName(QStringLiteral("problemText"));
     text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setAccessibleName(QStringLiteral("Help file problem"));
     auto *close = new QPushButton(tr("&Close"), panel);
@@ -74,6 +75,7 @@ void HelpWindow::showProblem(const QString &message)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto *row = new QHBoxLayout;
+    row->setSpacing(14);
     row->addWidget(icon);
     row->addWidget(text, 1);
     auto *buttons = new QHBoxLayout;

@@ -5,6 +5,39 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int quitPipe[2] = {-1, -1};
+
+void requestQuit(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(quitPipe[0], &byte, 1);
+}
+
+// The viewer runs on its own after the program ends, so it is often ended by a signal (the
+// session closing). Leaving the event loop then lets the window remove its temporary folder.
+void quitOnTerminationSignals(QApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(quitPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = requestQuit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +45,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("corvanta-help"));
     QApplication::setApplicationDisplayName(QStringLiteral("Corvanta - USA Help"));
     QApplication::setApplicationVersion(QStringLiteral(CORVANTA_VERSION));
+    quitOnTerminationSignals(app);
 
     const QStringList arguments = QApplication::arguments();
     const QString file = arguments.size() > 1 && !arguments.at(1).isEmpty()
