@@ -245,9 +245,11 @@ QWidget *HelpWindow::buildSearchTab()
     auto *tab = new QWidget;
     QHelpSearchQueryWidget *query = search->queryWidget();
     query->setObjectName(QStringLiteral("searchQuery"));
+    query->setAccessibleName(QStringLiteral("Search words"));
     query->setParent(tab);
     QHelpSearchResultWidget *results = search->resultWidget();
     results->setObjectName(QStringLiteral("searchResults"));
+    results->setAccessibleName(QStringLiteral("Search results"));
     results->setParent(tab);
     connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { m_searchReady = false; });
     connect(search, &QHelpSearchEngine::indexingFinished, this, [this] { m_searchReady = true; });
