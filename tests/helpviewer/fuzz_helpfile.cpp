@@ -1,6 +1,8 @@
 // Fuzz target for the help-file check. Each input is written to a file in a private temporary
 // folder and checked in place and through a copy; the check must neither crash nor accept a
-// file without a namespace, and must leave nothing beside the file.
+// file without a namespace, and must leave nothing beside the file. A file it accepts is then
+// opened with QtHelp as the viewer opens it (registered in a fresh collection, every page
+// read), since a file can pass the check and still hold damaged pages.
 //
 // With libFuzzer (clang -fsanitize=fuzzer): run as any libFuzzer target, e.g.
 //   fuzz_helpfile -max_total_time=120 corpus/ seeds/   (seeds: the two .hlp files)
@@ -12,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEngineCore>
+#include <QHelpLink>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -67,6 +71,19 @@ void checkOne(const QByteArray &bytes)
         std::abort();
     if (!inPlace.ok() && inPlace.message.isEmpty())
         std::abort();
+    if (inPlace.ok()) {
+        QTemporaryDir engineDir(ctx.dir->filePath(QStringLiteral("engine-XXXXXX")));
+        QHelpEngineCore engine(engineDir.filePath(QStringLiteral("viewer.qhc")));
+        engine.setReadOnly(false);
+        engine.setUsesFilterEngine(true);
+        if (engine.setupData()
+            && engine.registerDocumentation(ctx.dir->filePath(QStringLiteral("work/copy.qch")))) {
+            for (const QUrl &url : engine.files(inPlace.namespaceName, QString()))
+                (void)engine.fileData(url);
+            for (const QHelpLink &link : engine.documentsForKeyword(QStringLiteral("open jaw")))
+                (void)engine.fileData(link.url);
+        }
+    }
     if (QDir(inFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size() != 1)
         std::abort(); // something was written beside the file
 }
