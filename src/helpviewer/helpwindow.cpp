@@ -109,8 +109,10 @@ bool HelpWindow::openHelp(const QString &helpFile)
     engine->setUsesFilterEngine(true);
     if (!engine->setupData() || !engine->registerDocumentation(copy)
         || !engine->registeredDocumentations().contains(check.namespaceName)) {
-        showProblem(QStringLiteral("The help file %1 is not a valid help file: %2")
-                        .arg(QDir::toNativeSeparators(helpFile), engine->error()));
+        const QString detail = engine->error().trimmed();
+        showProblem(QStringLiteral("The help file %1 is not a valid help file%2")
+                        .arg(QDir::toNativeSeparators(helpFile),
+                             detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": %1").arg(detail)));
         return false;
     }
     const QList<QUrl> pages = engine->files(check.namespaceName, QString(), QStringLiteral("html"));
