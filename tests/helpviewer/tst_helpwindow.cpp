@@ -9,6 +9,7 @@
 #include <QHelpEngine>
 #include <QHelpIndexModel>
 #include <QHelpIndexWidget>
+#include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResult>
@@ -225,6 +226,7 @@ void TestHelpWindow::glossaryHoldsAtLeast150Terms()
             const QString term = letter->child(t)->title();
             QVERIFY2(term.startsWith(letter->title(), Qt::CaseInsensitive), qPrintable(term));
             QVERIFY2(keywords.contains(term), qPrintable(term + QStringLiteral(" is not in the index")));
+            QCOMPARE(window.engine()->documentsForKeyword(term).size(), 1);
             terms << term;
         }
     }
