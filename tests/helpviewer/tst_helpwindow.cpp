@@ -44,6 +44,8 @@ private slots:
     void damagedFileIsReportedInTheWindow_data();
     void damagedFileIsReportedInTheWindow();
     void nothingIsWrittenBesideTheFile();
+    void everyLinkLeadsToATopic_data();
+    void everyLinkLeadsToATopic();
 
 private:
     QString copyIntoFolder(const QString &builtFile);
@@ -375,6 +377,44 @@ void TestHelpWindow::nothingIsWrittenBesideTheFile()
             QVERIFY2(!QFileInfo::exists(work), qPrintable(work));
         }
     }
+}
+
+void TestHelpWindow::everyLinkLeadsToATopic_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("help") << builtHelpFile();
+    QTest::newRow("glossary") << builtGlossaryFile();
+}
+
+void TestHelpWindow::everyLinkLeadsToATopic()
+{
+    QFETCH(QString, file);
+    HelpWindow window(file, 3);
+    QVERIFY(window.isShowingHelp());
+    QHelpEngine *engine = window.engine();
+    const QString ns = engine->registeredDocumentations().constFirst();
+    const QList<QUrl> pages = engine->files(ns, QString(), QStringLiteral("html"));
+    QVERIFY(pages.size() > 1);
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    int links = 0;
+    for (const QUrl &page : pages) {
+        const QString html = QString::fromUtf8(engine->fileData(page));
+        QVERIFY2(!html.isEmpty(), qPrintable(page.toString()));
+        auto it = link.globalMatch(html);
+        while (it.hasNext()) {
+            const QUrl target = page.resolved(QUrl(it.next().captured(1)));
+            QCOMPARE(target.scheme(), QStringLiteral("qthelp"));
+            QUrl document = target;
+            document.setFragment(QString());
+            const QString targetHtml = QString::fromUtf8(engine->fileData(document));
+            QVERIFY2(!targetHtml.isEmpty(), qPrintable(target.toString()));
+            if (target.hasFragment())
+                QVERIFY2(targetHtml.contains(QStringLiteral("name=\"%1\"").arg(target.fragment())),
+                         qPrintable(target.toString()));
+            ++links;
+        }
+    }
+    QVERIFY(links > pages.size());
 }
 
 QTEST_MAIN(TestHelpWindow)
