@@ -1,0 +1,59 @@
+// corvanta-help: the help viewer that the program starts, detached, as
+//   corvanta-help <help file> <command>
+// with command 3 (the file's contents topic) or 11 (the topics finder).
+#include "helpwindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int quitPipe[2] = {-1, -1};
+
+void requestQuit(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(quitPipe[0], &byte, 1);
+}
+
+// The viewer runs on its own after the program ends, so it is often ended by a signal (the
+// session closing). Leaving the event loop then lets the window remove its temporary folder.
+void quitOnTerminationSignals(QApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(quitPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = requestQuit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("corvanta-help"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvanta - USA Help"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANTA_VERSION));
+    quitOnTerminationSignals(app);
+
+    const QStringList arguments = QApplication::arguments();
+    const QString file = arguments.size() > 1 && !arguments.at(1).isEmpty()
+                             ? QFileInfo(arguments.at(1)).absoluteFilePath()
+                             : QString();
+    const int command = arguments.size() > 2 ? arguments.at(2).toInt() : 0;
+
+    corvanta::help::HelpWindow window(file, command);
+    window.show();
+    return QApplication::exec();
+}
