@@ -53,8 +53,15 @@ about=$(xdotool search --name '^About Corvanta - USA$' 2>/dev/null | head -n1 ||
 [ -n "$about" ] && { xdotool windowfocus "$about" 2>/dev/null || true; sleep 0.2; }
 key Escape; xdotool windowfocus "$win" 2>/dev/null || true
 key alt+u;  key Escape; key Escape
-key alt+x
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+# Exit from the menu bar; without a window manager a popup or dialog may still hold the
+# keyboard, so the main window is given the focus again before each try.
+for _ in 1 2 3; do
+    xdotool windowfocus "$win" 2>/dev/null || true
+    key Escape
+    key alt+x
+    for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null || break
+done
 if kill -0 "$app" 2>/dev/null; then echo "nowrites: the program did not end on Exit"; exit 1; fi
 wait "$app" || true
 
