@@ -122,4 +122,19 @@ float usFrameWidth();
 float usFrameHeight();
 std::span<const PlanarRing> usStateOutline(int stateIndex);
 
+// ---- Positions behind the tables ----------------------------------------------------
+
+// Where the place of a finder row lies, and whether the row is one of the held rows that
+// stand exactly as given (their figures are not recomputed from positions).
+struct FinderPlace {
+    GeoPoint at;
+    bool held;
+};
+
+// Parallel to finderTable(stateIndex): one entry per row, same order.
+std::span<const FinderPlace> finderPlaces(int stateIndex);
+
+// Parallel to decoderTable(): the position of each row's airport.
+std::span<const GeoPoint> decoderPoints();
+
 }  // namespace corvanta::data

@@ -1,0 +1,588 @@
+// Consistency of the compiled-in reference tables: held counts and rows, list order, codes
+// that decode, and figures that agree with the positions they were computed from.
+#include "labelorder.h"
+#include "tables.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <string_view>
+
+using namespace corvanta;
+using namespace corvanta::data;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Inverse geodesic on the WGS84 ellipsoid (Vincenty): distance in statute miles and the
+// initial azimuth in degrees from point 1 towards point 2.
+struct Geodesic {
+    double miles;
+    double azimuth;
+};
+
+Geodesic inverse(double lat1, double lon1, double lat2, double lon2)
+{
+    constexpr double a = 6378137.0, f = 1 / 298.257223563, b = a * (1 - f);
+    constexpr double rad = M_PI / 180;
+    const double L = (lon2 - lon1) * rad;
+    const double U1 = std::atan((1 - f) * std::tan(lat1 * rad)), U2 = std::atan((1 - f) * std::tan(lat2 * rad));
+    const double sU1 = std::sin(U1), cU1 = std::cos(U1), sU2 = std::sin(U2), cU2 = std::cos(U2);
+    double lambda = L, sinS = 0, cosS = 1, sigma = 0, cos2A = 1, cos2Sm = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double sL = std::sin(lambda), cL = std::cos(lambda);
+        sinS = std::hypot(cU2 * sL, cU1 * sU2 - sU1 * cU2 * cL);
+        if (sinS == 0)
+            return {0, 0};
+        cosS = sU1 * sU2 + cU1 * cU2 * cL;
+        sigma = std::atan2(sinS, cosS);
+        const double sinA = cU1 * cU2 * sL / sinS;
+        cos2A = 1 - sinA * sinA;
+        cos2Sm = cos2A != 0 ? cosS - 2 * sU1 * sU2 / cos2A : 0;
+        const double C = f / 16 * cos2A * (4 + f * (4 - 3 * cos2A));
+        const double prev = lambda;
+        lambda = L + (1 - C) * f * sinA * (sigma + C * sinS * (cos2Sm + C * cosS * (-1 + 2 * cos2Sm * cos2Sm)));
+        if (std::abs(lambda - prev) < 1e-12)
+            break;
+    }
+    const double u2 = cos2A * (a * a - b * b) / (b * b);
+    const double A = 1 + u2 / 16384 * (4096 + u2 * (-768 + u2 * (320 - 175 * u2)));
+    const double B = u2 / 1024 * (256 + u2 * (-128 + u2 * (74 - 47 * u2)));
+    const double dS = B * sinS * (cos2Sm + B / 4 * (cosS * (-1 + 2 * cos2Sm * cos2Sm) - B / 6 * cos2Sm * (-3 + 4 * sinS * sinS) * (-3 + 4 * cos2Sm * cos2Sm)));
+    const double s = b * A * (sigma - dS);
+    const double az = std::atan2(cU2 * std::sin(lambda), cU1 * sU2 - sU1 * cU2 * std::cos(lambda)) / rad;
+    return {s / 1609.344, az < 0 ? az + 360 : az};
+}
+
+// Airport positions by code, from the decoder.
+const GeoPoint *airportAt(std::string_view code)
+{
+    const auto rows = decoderTable();
+    const auto points = decoderPoints();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].code == code)
+            return &points[i];
+    return nullptr;
+}
+
+bool decodes(std::string_view code) { return airportAt(code) != nullptr; }
+
+int stateIndex(const char *name)
+{
+    const auto all = states();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Rows of a held finder table by index; a negative index counts from the end.
+const FinderRow &finderRowAt(int state, int row)
+{
+    const auto rows = finderTable(state);
+    return rows[row >= 0 ? row : rows.size() + row];
+}
+
+// Where a mileage row stands in its entry: "St Louis MO" as if it were "Saint Louis".
+std::string_view mileageKey(int entry, std::string_view label)
+{
+    return (entry == 8 || entry == 9) && label == "St Louis MO" ? std::string_view("Saint Louis MO") : label;
+}
+
+}  // namespace
+
+class TablesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowCounts_data();
+    void rowCounts();
+    void mileageShownRows_data();
+    void mileageShownRows();
+    void mileageAdjacentRows_data();
+    void mileageAdjacentRows();
+    void mileageOrder();
+    void mileageLaterEntriesComplete();
+    void atlantaLowerCaseStateCodes();
+    void departureLabelsInListOrder();
+    void departureCitiesResolved();
+    void finderShownRows_data();
+    void finderShownRows();
+    void finderHeldStatesStayInRange_data();
+    void finderHeldStatesStayInRange();
+    void finderOrder();
+    void finderFiguresMatchPositions();
+    void finderPlaceOfThousandIsListed_data();
+    void finderPlaceOfThousandIsListed();
+    void decoderAscendingAndUnique();
+    void decoderHeldCodes();
+    void decoderNamedRows_data();
+    void decoderNamedRows();
+    void everyShownCodeDecodes();
+    void alternates_data();
+    void alternates();
+    void mapsFrameTheirState();
+};
+
+// ---- counts -------------------------------------------------------------------------
+
+void TablesTest::rowCounts_data()
+{
+    QTest::addColumn<int>("actual");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("departure cities") << int(departureCities().size()) << 414;
+    QTest::newRow("states") << int(states().size()) << 50;
+    QTest::newRow("alternates") << int(alternatesTable().size()) << 25;
+    const int held[50] = {2, 5, 1, 18, 1, 1, 1, 1, 56, 71, 5, 1, 23, 1, 2, 1, 15, 2, 1, 49, 1, 2, 1, 9, 16,
+                          4, 3, 120, 15, 9, 3, 41, 7, 95, 14, 1, 7, 3, 26, 6, 1, 1, 4, 10, 1, 10, 1, 26, 19, 1};
+    int total = 0;
+    for (int d = 0; d < 50; ++d) {
+        total += int(mileageEntry(d).size());
+        QTest::addRow("mileage entry %d", d) << int(mileageEntry(d).size()) << held[d];
+    }
+    QTest::newRow("mileage entries 0-49") << total << 714;
+    QTest::newRow("mileage entry 413") << int(mileageEntry(413).size()) << 0;
+    const int finder[6] = {182, 37, 99, 108, 801, 137};
+    for (int s = 0; s < 6; ++s)
+        QTest::addRow("finder state %d", s) << int(finderTable(s).size()) << finder[s];
+    for (int s = 0; s < 50; ++s)
+        QTest::addRow("finder places of state %d", s) << int(finderPlaces(s).size()) << int(finderTable(s).size());
+    QTest::newRow("decoder positions") << int(decoderPoints().size()) << int(decoderTable().size());
+}
+
+void TablesTest::rowCounts()
+{
+    QFETCH(int, actual);
+    QFETCH(int, expected);
+    QCOMPARE(actual, expected);
+}
+
+// ---- mileage ------------------------------------------------------------------------
+
+void TablesTest::mileageShownRows_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("row");  // -1: anywhere in the entry
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("miles");
+    struct R {
+        int entry, row;
+        const char *dest;
+        int miles;
+    };
+    const R rows[] = {
+        {0, 0, "Minneapolis MN", 257}, {0, 1, "Pierre SD", 118}, {1, 0, "Austin TX", 187}, {1, 1, "Corpus Christi TX", 345},
+        {1, 2, "Dallas TX", 163}, {1, 3, "Houston TX", 323}, {1, 4, "Tyler TX", 250}, {2, 0, "Anchorage AK", 1190},
+        {20, 0, "Anchorage Ak", 318}, {19, -1, "Aniak Ak", 318}, {27, 0, "Augusta Ga", 144}, {27, 1, "Austin Tx", 811},
+        {27, 2, "Baltimore Md", 578}, {27, 3, "Bangor Me", 1136}, {27, 4, "Baton Rouge La", 448}, {27, -1, "Chicago Il", 599},
+        {27, -1, "Honolulu Hi", 4495}, {32, -1, "Los Angeles Ca", 100}, {49, 0, "Fairbanks Ak", 116},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%d %s", r.entry, r.dest) << r.entry << r.row << QString(r.dest) << r.miles;
+}
+
+void TablesTest::mileageShownRows()
+{
+    QFETCH(int, entry);
+    QFETCH(int, row);
+    QFETCH(QString, destination);
+    QFETCH(int, miles);
+    const auto rows = mileageEntry(entry);
+    int found = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (qs(rows[i].destination) == destination)
+            found = int(i);
+    QVERIFY2(found >= 0, qPrintable(destination));
+    if (row >= 0)
+        QCOMPARE(found, row);
+    QCOMPARE(int(rows[found].miles), miles);
+}
+
+void TablesTest::mileageAdjacentRows_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("8 St Louis") << 8 << "St Louis MO" << "Salt Lake City UT";
+    QTest::newRow("9 St Louis") << 9 << "St Louis MO" << "Salt Lake City UT";
+    QTest::newRow("9 Long Beach") << 9 << "Long Beach CA" << "LI MacArthur NY";
+}
+
+void TablesTest::mileageAdjacentRows()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const auto rows = mileageEntry(entry);
+    bool adjacent = false;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        adjacent = adjacent || (qs(rows[i].destination) == first && qs(rows[i + 1].destination) == second);
+    QVERIFY(adjacent);
+}
+
+// Rows stand in list order, St Louis as Saint Louis in entries 8 and 9, and Long Beach
+// ahead of LI MacArthur in entry 9.
+void TablesTest::mileageOrder()
+{
+    for (int d = 0; d < 414; ++d) {
+        const auto rows = mileageEntry(d);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto a = rows[i - 1].destination, b = rows[i].destination;
+            if (d == 9 && a == "Long Beach CA" && b == "LI MacArthur NY")
+                continue;
+            QVERIFY2(compareLabels(mileageKey(d, a), mileageKey(d, b)) < 0,
+                     qPrintable(QStringLiteral("entry %1: %2 / %3").arg(d).arg(qs(a), qs(b))));
+        }
+        for (const auto &r : rows)
+            QVERIFY2(r.miles > 0, qPrintable(qs(r.destination)));
+    }
+}
+
+// From entry 50 on, each entry lists every later departure city under its own label.
+void TablesTest::mileageLaterEntriesComplete()
+{
+    const auto cities = departureCities();
+    for (int d = 50; d < 414; ++d) {
+        const auto rows = mileageEntry(d);
+        QCOMPARE(int(rows.size()), 413 - d);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            QCOMPARE(qs(rows[i].destination), qs(cities[d + 1 + i].label));
+    }
+}
+
+void TablesTest::atlantaLowerCaseStateCodes()
+{
+    for (const auto &r : mileageEntry(27)) {
+        const auto s = r.destination;
+        QVERIFY2(s.size() > 3 && s[s.size() - 3] == ' ' && std::isupper(static_cast<unsigned char>(s[s.size() - 2]))
+                     && std::islower(static_cast<unsigned char>(s[s.size() - 1])),
+                 qPrintable(qs(s)));
+    }
+}
+
+void TablesTest::departureLabelsInListOrder()
+{
+    const auto cities = departureCities();
+    for (std::size_t i = 1; i < cities.size(); ++i)
+        QVERIFY2(compareLabels(cities[i - 1].label, cities[i].label) < 0, qPrintable(qs(cities[i].label)));
+    QCOMPARE(qs(cities[310].label), QStringLiteral("MT Pleasant UT"));
+    QCOMPARE(qs(cities[413].label), QStringLiteral("West Palm Beach FL"));
+}
+
+// Every label stands for a place: a position in the US, and a code that decodes (two
+// Utah towns have no IATA code and stand for the town itself).
+void TablesTest::departureCitiesResolved()
+{
+    int withoutCode = 0;
+    for (const auto &c : departureCities()) {
+        QVERIFY2(c.lat > 18 && c.lat < 72 && c.lon > -180 && c.lon < -65, qPrintable(qs(c.label)));
+        if (c.iata.empty())
+            ++withoutCode;
+        else
+            QVERIFY2(decodes(c.iata), qPrintable(qs(c.label)));
+    }
+    QVERIFY(withoutCode <= 2);
+}
+
+// ---- finder -------------------------------------------------------------------------
+
+void TablesTest::finderShownRows_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("row");  // negative: from the end
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<int>("miles");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("airport");
+    struct R {
+        int state, row;
+        const char *city;
+        int miles;
+        const char *dir, *code;
+    };
+    const R rows[] = {
+        {0, 0, "Abbeville", 30, "NE", "DHN"}, {0, 1, "Adamsville", 15, "NW", "BHM"}, {0, 2, "Airport Highlands", 2, "NE", "BHM"},
+        {0, 3, "Alabaster", 30, "S", "BHM"}, {0, 4, "Albertville", 60, "SE", "HSV"}, {0, 5, "Alexander City", 70, "NE", "MGM"},
+        {0, 6, "Aliceville", 30, "SE", "GTR"}, {0, 7, "Andalusia", 65, "W", "DHN"}, {0, 8, "Anniston", 4, "S", "ANB"},
+        {0, 9, "Arab", 41, "SE", "HSV"}, {0, 10, "Ashford", 18, "SE", "DHN"}, {0, 11, "Athens", 22, "NW", "HSV"},
+        {0, -1, "York", 34, "NE", "MEI"}, {1, 0, "Anchorage", 5, "SW", "ANC"}, {1, -1, "Willow", 8, "N", "ANC"},
+        {5, 0, "Acres Green", 20, "SW", "DEN"}, {5, -1, "Yuma", 105, "NE", "DEN"},
+    };
+    for (const auto &r : rows)
+        QTest::addRow("%d %s", r.state, r.city) << r.state << r.row << QString(r.city) << r.miles << QString(r.dir) << QString(r.code);
+    // California's pairs: adjacent, in this order.
+    const auto ca = finderTable(4);
+    for (const char *pair : {"Pasadena", "Ventura"}) {
+        int at = -1;
+        for (std::size_t i = 0; i < ca.size() && at < 0; ++i)
+            if (ca[i].city == pair)
+                at = int(i);
+        const bool pas = std::string_view(pair) == "Pasadena";
+        QTest::addRow("4 %s first", pair) << 4 << at << QString(pair) << (pas ? 15 : 11) << QString(pas ? "SE" : "NW") << QString(pas ? "BUR" : "OXR");
+        QTest::addRow("4 %s second", pair) << 4 << at + 1 << QString(pair) << (pas ? 21 : 33) << QString(pas ? "NE" : "SE") << QString(pas ? "LAX" : "SBA");
+    }
+}
+
+void TablesTest::finderShownRows()
+{
+    QFETCH(int, state);
+    QFETCH(int, row);
+    QFETCH(QString, city);
+    QFETCH(int, miles);
+    QFETCH(QString, direction);
+    QFETCH(QString, airport);
+    QVERIFY(row < int(finderTable(state).size()));
+    const auto &r = finderRowAt(state, row);
+    QCOMPARE(qs(r.city), city);
+    QCOMPARE(int(r.miles), miles);
+    QCOMPARE(qs(compassText(r.direction)), direction);
+    QCOMPARE(qs(r.airport), airport);
+}
+
+void TablesTest::finderHeldStatesStayInRange_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("minMiles");
+    QTest::addColumn<int>("maxMiles");
+    QTest::addColumn<QStringList>("airports");
+    QTest::newRow("Alabama") << 0 << 1 << 105 << QString("ANB BHM CHA CSG DHN GTR HSV MEI MGM MOB MSL PNS TCL TUP").split(' ');
+    QTest::newRow("Alaska") << 1 << 1 << 250 << QString("ANC FAI HOM JNU SIT").split(' ');
+    QTest::newRow("Arizona") << 2 << 1 << 160 << QString("FLG GUP IGM LAS PGA PHX PRC SVC TUS YUM").split(' ');
+    QTest::newRow("Arkansas") << 3 << 2 << 100 << QString("CGI ELD FSM FYV GLH HOT JBR LIT MEM SGF SHV TXK").split(' ');
+    QTest::newRow("California") << 4 << 1 << 145
+                                << QString("ACV BFL BUR CEC CIC FAT IPL IYK LAS LAX LGB LMT MCE MFR MMH MOD MRY OAK ONT OXR PSP RDD RNO "
+                                           "SAN SBA SBP SCK SFO SJC SMF SMX SNA STS TVL VIS")
+                                       .split(' ');
+    QTest::newRow("Colorado") << 5 << 1 << 120 << QString("ALS ASE CEZ COS DEN DRO GJT GLD HDN LAA MTJ PUB").split(' ');
+}
+
+void TablesTest::finderHeldStatesStayInRange()
+{
+    QFETCH(int, state);
+    QFETCH(int, minMiles);
+    QFETCH(int, maxMiles);
+    QFETCH(QStringList, airports);
+    for (const auto &r : finderTable(state)) {
+        QVERIFY2(r.miles >= minMiles && r.miles <= maxMiles, qPrintable(qs(r.city)));
+        QVERIFY2(airports.contains(qs(r.airport)), qPrintable(qs(r.city)));
+    }
+}
+
+// List order, a place's rows adjacent; "Alta Sierra" before "Altadena".
+void TablesTest::finderOrder()
+{
+    QVERIFY(compareLabels(std::string_view("Alta Sierra"), std::string_view("Altadena")) < 0);
+    QVERIFY(compareLabels(std::string_view("Del Mar"), std::string_view("Delano")) < 0);
+    for (int s = 0; s < 50; ++s) {
+        const auto rows = finderTable(s);
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            QVERIFY2(compareLabels(rows[i - 1].city, rows[i].city) <= 0, qPrintable(QStringLiteral("%1: %2").arg(s).arg(qs(rows[i].city))));
+    }
+    const auto ca = finderTable(4);
+    int altaSierra = -1, altadena = -1, delMar = -1, delano = -1;
+    for (std::size_t i = 0; i < ca.size(); ++i) {
+        const auto c = ca[i].city;
+        if (c == "Alta Sierra") altaSierra = int(i);
+        if (c == "Altadena") altadena = int(i);
+        if (c == "Del Mar") delMar = int(i);
+        if (c == "Delano") delano = int(i);
+    }
+    QVERIFY(altaSierra >= 0 && altaSierra < altadena);
+    QVERIFY(delMar >= 0 && delMar < delano);
+}
+
+// Miles within one mile of the geodesic from the airport, and the direction the octant of
+// its initial bearing; held rows stand as given.
+void TablesTest::finderFiguresMatchPositions()
+{
+    static const char *const names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    std::set<std::string> directions;
+    for (int s = 0; s < 50; ++s) {
+        const auto rows = finderTable(s);
+        const auto places = finderPlaces(s);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto &r = rows[i];
+            directions.insert(std::string(compassText(r.direction)));
+            QVERIFY2(r.miles >= 1, qPrintable(qs(r.city)));
+            if (places[i].held)
+                continue;
+            const GeoPoint *a = airportAt(r.airport);
+            QVERIFY2(a, qPrintable(qs(r.airport)));
+            const auto g = inverse(a->lat, a->lon, places[i].at.lat, places[i].at.lon);
+            const QString what = QStringLiteral("%1 %2 %3").arg(s).arg(qs(r.city), qs(r.airport));
+            QVERIFY2(std::abs(r.miles - std::max(1.0, g.miles)) <= 1.0, qPrintable(what));
+            const double sector = std::fmod(g.azimuth + 22.5, 360.0) / 45.0;
+            const int octant = int(sector) % 8;
+            const double edge = std::abs(sector - std::round(sector)) * 45.0;  // degrees from a sector edge
+            if (edge > 0.01 && g.miles > 0.5)
+                QVERIFY2(compassText(r.direction) == names[octant], qPrintable(what));
+        }
+    }
+    QCOMPARE(int(directions.size()), 8);
+}
+
+void TablesTest::finderPlaceOfThousandIsListed_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("city");
+    QTest::newRow("Freedom PA") << "Pennsylvania" << "Freedom";
+    QTest::newRow("Hartford CT") << "Connecticut" << "Hartford";
+    QTest::newRow("Cheyenne WY") << "Wyoming" << "Cheyenne";
+}
+
+void TablesTest::finderPlaceOfThousandIsListed()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, city);
+    const int s = stateIndex(state.toUtf8().constData());
+    QVERIFY(s >= 6);
+    bool found = false;
+    for (const auto &r : finderTable(s))
+        found = found || qs(r.city) == city;
+    QVERIFY(found);
+}
+
+// ---- decoder ------------------------------------------------------------------------
+
+void TablesTest::decoderAscendingAndUnique()
+{
+    const auto rows = decoderTable();
+    QVERIFY(rows.size() >= 100);
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        QVERIFY2(rows[i - 1].code < rows[i].code, qPrintable(qs(rows[i].code)));
+    for (const auto &r : rows)
+        QVERIFY2(r.code.size() == 3 && !r.name.empty(), qPrintable(qs(r.code)));
+}
+
+void TablesTest::decoderHeldCodes()
+{
+    const QStringList held = QStringLiteral(
+        "ABE ABI ABQ ABR ABY ACK ACT ACV ACY ADQ AGS AHN AIA AKN ALB ALM ALO ALS ALW AMA ANB ANC AND ANI AOO APF APN ART ASE AST "
+        "ATL ATW ATY AUG AUO AUS AUW AVL AVP AVX AXN AXS AZO BDE BDG BDL BDR BED BEH BET BFD BFF BFL BGM BGR BHB BHM BID BIL BIS "
+        "BJI BKL BKW BKX BLF BLH BLI BMG BMI BNA BOI BOS BPT BQK BRD BRL BRO BRW BTL BTM BTR BTV BUF BUR BWD BWI BXS BZN CAE CAK "
+        "CBE CDB CDC CDR CDV CEC CEF CEZ CGI CHA").split(' ');
+    QCOMPARE(held.size(), 100);
+    for (const auto &c : held)
+        QVERIFY2(decodes(c.toStdString()), qPrintable(c));
+}
+
+void TablesTest::decoderNamedRows_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ABE") << "ABE" << "Allentown - Bethlehem - Easton International Airport - A.B.E. Airport";
+    QTest::newRow("ABI") << "ABI" << "Abilene Municipal Airport";
+    QTest::newRow("ACV") << "ACV" << "Eureka/Arcata Regional Airport";
+    QTest::newRow("ANC") << "ANC" << "Anchorage International Airport";
+    QTest::newRow("BRO") << "BRO" << "Brownsville/South Padre Island International Airport";
+    QTest::newRow("BTR") << "BTR" << "Baton Rouge Metropolitan Airport";
+    QTest::newRow("BUR") << "BUR" << "Burbank - Glendale - Pasadena Airport";
+    QTest::newRow("CDV") << "CDV" << "Cordova Mile 13 Airport";
+}
+
+void TablesTest::decoderNamedRows()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QString found;
+    for (const auto &r : decoderTable())
+        if (qs(r.code) == code)
+            found = qs(r.name);
+    QCOMPARE(found, name);
+}
+
+void TablesTest::everyShownCodeDecodes()
+{
+    for (int s = 0; s < 50; ++s) {
+        for (const auto &r : finderTable(s))
+            QVERIFY2(decodes(r.airport), qPrintable(qs(r.airport)));
+        const auto &m = stateMap(s);
+        for (const auto &p : m.airports)
+            QVERIFY2(decodes(p.text), qPrintable(qs(p.text)));
+        for (const auto &p : m.nearbyAirports)
+            QVERIFY2(decodes(p.text), qPrintable(qs(p.text)));
+    }
+}
+
+// ---- alternates ---------------------------------------------------------------------
+
+void TablesTest::alternates_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("alternate");
+    QTest::addColumn<int>("miles");
+    struct R {
+        const char *from, *to;
+        int miles;
+    };
+    const R rows[] = {
+        {"Akron/Canton OH", "Cleveland OH", 34}, {"Akron/Canton OH", "Youngstown OH", 50}, {"Albany NY", "Buffalo NY", 260},
+        {"Albany NY", "Rochester NY", 215}, {"Albany NY", "Syracuse NY", 129}, {"Allentown PA", "Philadelphia PA", 60},
+        {"Altoona PA", "Pittsburgh PA", 97}, {"Aspen CO", "Denver CO", 159}, {"Atlanta GA", "Birmingham AL", 149},
+        {"Atlantic City NJ", "Philadelphia PA", 65}, {"Baltimore MD", "Washington DC", 37}, {"Birmingham AL", "Atlanta GA", 149},
+        {"Birmingham AL", "Huntsville/Decatur AL", 103}, {"Bloomington IL", "Chicago IL", 135}, {"Boston MA", "New York NY", 200},
+        {"Boston MA", "Providence RI", 46}, {"Buffalo NY", "Albany NY", 260}, {"Buffalo NY", "Rochester NY", 78},
+        {"Buffalo NY", "Syracuse NY", 260}, {"Burbank CA", "Los Angeles CA", 25}, {"Cedar Rapids/Iowa City IA", "Des Moines IA", 120},
+        {"Cedar Rapids/Iowa City IA", "Moline IL", 85}, {"Charlotte NC", "Greensboro/Winston Salem NC", 89},
+        {"Charlotte NC", "Raleigh/Durham NC", 137}, {"Chicago IL", "Bloomington IL", 135},
+    };
+    int i = 0;
+    for (const auto &r : rows) {
+        QTest::addRow("%d", i + 1) << i << QString(r.from) << QString(r.to) << r.miles;
+        ++i;
+    }
+}
+
+void TablesTest::alternates()
+{
+    QFETCH(int, index);
+    QFETCH(QString, original);
+    QFETCH(QString, alternate);
+    QFETCH(int, miles);
+    const auto &r = alternatesTable()[index];
+    QCOMPARE(qs(r.original), original);
+    QCOMPARE(qs(r.alternate), alternate);
+    QCOMPARE(int(r.miles), miles);
+}
+
+// ---- maps ---------------------------------------------------------------------------
+
+// Each view holds its whole state and keeps roughly the picture's proportions; rings never
+// jump across the map (Alaska continues past -180); in-state airports lie in the view.
+void TablesTest::mapsFrameTheirState()
+{
+    for (int s = 0; s < 50; ++s) {
+        const auto &m = stateMap(s);
+        const QString what = qs(states()[s].name);
+        QVERIFY2(!m.outline.empty(), qPrintable(what));
+        const auto inside = [&](GeoPoint p) { return p.lon >= m.viewMin.lon && p.lon <= m.viewMax.lon && p.lat >= m.viewMin.lat && p.lat <= m.viewMax.lat; };
+        for (const auto &ring : m.outline) {
+            for (std::size_t i = 0; i < ring.points.size(); ++i) {
+                QVERIFY2(inside(ring.points[i]), qPrintable(what));
+                if (i)
+                    QVERIFY2(std::abs(ring.points[i].lon - ring.points[i - 1].lon) < 20, qPrintable(what));
+            }
+        }
+        for (const auto &p : m.airports)
+            QVERIFY2(inside(p.at), qPrintable(what + " " + qs(p.text)));
+        for (const auto &p : m.neighbourLabels)
+            QVERIFY2(inside(p.at) && p.text.size() == 2, qPrintable(what + " " + qs(p.text)));
+        for (const auto &p : m.regionLabels)
+            QVERIFY2(inside(p.at), qPrintable(what + " " + qs(p.text)));
+        const double midLat = (m.viewMin.lat + m.viewMax.lat) / 2 * M_PI / 180;
+        const double aspect = (m.viewMax.lon - m.viewMin.lon) * std::cos(midLat) / (m.viewMax.lat - m.viewMin.lat);
+        QVERIFY2(std::abs(aspect - 325.0 / 205.0) < 0.05, qPrintable(what));
+        QVERIFY2(!usStateOutline(s).empty(), qPrintable(what));
+        for (const auto &ring : usStateOutline(s))
+            for (const auto &p : ring.points)
+                QVERIFY2(p.x > -100 && p.x < usFrameWidth() + 100 && p.y > -100 && p.y < usFrameHeight() + 100, qPrintable(what));
+    }
+    QVERIFY(!stateMap(1).regionLabels.empty());
+}
+
+QTEST_APPLESS_MAIN(TablesTest)
+#include "tst_tables.moc"
