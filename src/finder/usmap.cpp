@@ -60,15 +60,33 @@ void drawUsOutline(QPainter &painter, const QRectF &target, int highlightState)
             painter.drawPath(statePath(s, toTarget));
     }
     if (highlightState >= 0 && highlightState < stateCount()) {
-        const QPainterPath path = statePath(highlightState, toTarget);
         painter.setPen(QPen(Qt::black, 0.6));
         painter.setBrush(kYellow);
-        painter.drawPath(path);
-        // Rhode Island or Delaware would be a pixel or two: mark the place so it shows.
-        const QRectF bounds = path.boundingRect();
-        if (!bounds.isEmpty() && std::max(bounds.width(), bounds.height()) < 5) {
+        painter.drawPath(statePath(highlightState, toTarget));
+        // Rhode Island, Delaware or Hawaii's islands would be a pixel or two at this size:
+        // a yellow marker on the largest part shows where the state is.
+        qreal area = 0;
+        qreal largest = -1;
+        QRectF largestBounds;
+        for (const auto &ring : data::usStateOutline(highlightState)) {
+            QPolygonF polygon;
+            for (const auto &p : ring.points)
+                polygon.append(toTarget.map(QPointF(p.x, p.y)));
+            qreal twice = 0;
+            for (qsizetype k = 0; k < polygon.size(); ++k) {
+                const QPointF &a = polygon[k];
+                const QPointF &b = polygon[(k + 1) % polygon.size()];
+                twice += a.x() * b.y() - b.x() * a.y();
+            }
+            area += std::abs(twice) / 2;
+            if (std::abs(twice) > largest) {
+                largest = std::abs(twice);
+                largestBounds = polygon.boundingRect();
+            }
+        }
+        if (largest >= 0 && area < 12) {
             painter.setPen(QPen(Qt::black, 0.8));
-            painter.drawEllipse(bounds.center(), 3.0, 3.0);
+            painter.drawEllipse(largestBounds.center(), 2.8, 2.8);
         }
     }
     painter.restore();
