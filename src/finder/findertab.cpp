@@ -90,6 +90,8 @@ void FinderTab::lstMaps_Click()
     const int i = lstMaps->listIndex();
     if (i >= 0) {
         imgState->setPixmap(imgMap(i));
+        // One update of the grid for the fill and the header together.
+        FlexGrid::Batch batch(MSFlxGridAF);
         if (i <= 3)
             LoadAFA();
         else if (i <= 5)

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace corvanta::finder {
@@ -50,16 +52,22 @@ double overlapArea(const QRectF &a, const QRectF &b)
 class AreaCounter
 {
 public:
-    explicit AreaCounter(const QPainterPath &area)
+    // Counts the area of path, or with outlineWidth > 0 the pixels its outline touches.
+    explicit AreaCounter(const QPainterPath &path, qreal outlineWidth = 0)
         : m_width(kStateMapSize.width()), m_height(kStateMapSize.height()), m_sum(size_t((m_width + 1) * (m_height + 1)), 0)
     {
         QImage mask(kStateMapSize, QImage::Format_Grayscale8);
         mask.fill(0);
         {
             QPainter p(&mask);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
-            p.drawPath(area);
+            if (outlineWidth > 0) {
+                p.setPen(QPen(Qt::white, outlineWidth));
+                p.setBrush(Qt::NoBrush);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::white);
+            }
+            p.drawPath(path);
         }
         for (int y = 0; y < m_height; ++y) {
             const uchar *line = mask.constScanLine(y);
@@ -100,6 +108,7 @@ struct Label
     QColor colour;
     QRectF box;
     qreal baseline;  // from the box's top
+    std::optional<QPointF> leaderFrom = {};
 };
 
 // Box of a text with its baseline; capitals-only texts get a box as tall as the capitals.
@@ -135,13 +144,22 @@ private:
     std::vector<QRectF> m_rects;
 };
 
-// Places a label beside a dot at p, at the first free one of eight positions, or at the one
-// that covers the least. Returns the chosen box and its cost.
-std::pair<QRectF, double> bestBeside(const Obstacles &obstacles, QPointF p, QSizeF size)
+using ExtraCost = std::function<double(const QRectF &)>;
+
+struct Placement
+{
+    QRectF box;
+    double cost;
+    bool far;  // placed off the dot, joined to it by a leader line
+};
+
+// Places a label beside a dot at p: at the first free one of the near positions, else at
+// the free one of the far positions, else where it covers the least.
+Placement bestBeside(const Obstacles &obstacles, QPointF p, QSizeF size, const ExtraCost &extra)
 {
     const qreal w = size.width();
     const qreal h = size.height();
-    const std::array<QPointF, 12> corners{{
+    const std::array<QPointF, 20> corners{{
         {p.x() + 3, p.y() - h / 2},
         {p.x() - 3 - w, p.y() - h / 2},
         {p.x() - w / 2, p.y() - 3 - h},
@@ -154,44 +172,57 @@ std::pair<QRectF, double> bestBeside(const Obstacles &obstacles, QPointF p, QSiz
         {p.x() + 3, p.y() + 4},
         {p.x() - 3 - w, p.y() - h - 4},
         {p.x() - 3 - w, p.y() + 4},
+        // Far positions.
+        {p.x() + 10, p.y() - h / 2},
+        {p.x() - 10 - w, p.y() - h / 2},
+        {p.x() - w / 2, p.y() - 9 - h},
+        {p.x() - w / 2, p.y() + 9},
+        {p.x() + 8, p.y() - 7 - h},
+        {p.x() + 8, p.y() + 7},
+        {p.x() - 8 - w, p.y() - 7 - h},
+        {p.x() - 8 - w, p.y() + 7},
     }};
-    QRectF best;
-    double bestCost = std::numeric_limits<double>::max();
-    for (const QPointF &corner : corners) {
-        const QRectF r(corner, size);
-        const double c = obstacles.cost(r);
-        if (c < bestCost) {
-            bestCost = c;
-            best = r;
-            if (c == 0)
-                break;
-        }
+    constexpr size_t kNear = 12;
+    Placement best{{}, std::numeric_limits<double>::max(), false};
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const QRectF r(corners[k], size);
+        const double overlap = obstacles.cost(r);
+        // Covering another label or dot is worst; a far place is taken only where it is free.
+        const double c = 10 * overlap + extra(r) + (k >= kNear ? (overlap > 0 ? 1e6 : 60) : 0);
+        if (c < best.cost)
+            best = {r, c, k >= kNear};
+        if (best.cost < 0.01)
+            break;
     }
-    return {best, bestCost};
+    return best;
 }
 
-// Places a centred label near p (a neighbour's abbreviation, a sea), shifted a little if
-// the exact place is taken, and kept inside the picture.
-std::pair<QRectF, double> bestNear(const Obstacles &obstacles, QPointF p, QSizeF size)
+// Places a centred label near p (a neighbour's abbreviation, a sea), shifted if the exact
+// place is taken, and kept inside the picture.
+Placement bestNear(const Obstacles &obstacles, QPointF p, QSizeF size, const ExtraCost &extra)
 {
     const QRectF inside = pictureRect().adjusted(2, 2, -2, -2);
-    static constexpr std::array<QPointF, 9> kShifts{{
-        {0, 0}, {0, -7}, {0, 7}, {-10, 0}, {10, 0}, {0, -14}, {0, 14}, {-20, 0}, {20, 0}}};
-    QRectF best;
-    double bestCost = std::numeric_limits<double>::max();
+    static constexpr std::array<QPointF, 17> kShifts{{
+        {0, 0}, {0, -7}, {0, 7}, {-10, 0}, {10, 0}, {0, -14}, {0, 14}, {-20, 0}, {20, 0},
+        {-15, -10}, {15, -10}, {-15, 10}, {15, 10}, {-32, 0}, {32, 0}, {0, -22}, {0, 22}}};
+    Placement best{{}, std::numeric_limits<double>::max(), false};
     for (const QPointF &shift : kShifts) {
         QRectF r(p + shift - QPointF(size.width() / 2, size.height() / 2), size);
         r.moveLeft(std::clamp(r.left(), inside.left(), std::max(inside.left(), inside.right() - r.width())));
         r.moveTop(std::clamp(r.top(), inside.top(), std::max(inside.top(), inside.bottom() - r.height())));
-        const double c = obstacles.cost(r);
-        if (c < bestCost) {
-            bestCost = c;
-            best = r;
-            if (c == 0)
-                break;
-        }
+        // Nearer places first: a small price for each pixel of shift.
+        const double c = 10 * obstacles.cost(r) + extra(r) + 0.05 * (std::abs(shift.x()) + std::abs(shift.y()));
+        if (c < best.cost)
+            best = {r, c, false};
     }
-    return {best, bestCost};
+    return best;
+}
+
+void drawLeader(QPainter &painter, QPointF from, const QRectF &box, const QColor &colour)
+{
+    const QPointF to(std::clamp(from.x(), box.left(), box.right()), std::clamp(from.y(), box.top(), box.bottom()));
+    painter.setPen(QPen(colour, 0.7));
+    painter.drawLine(from, to);
 }
 
 void drawLabel(QPainter &painter, const Label &label)
@@ -405,7 +436,7 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kNeighbourLine, 0.8));
+    painter.setPen(QPen(kNeighbourLine, 0));  // a hairline: thin at any pixel ratio
     painter.drawPath(projection.path(map.neighbours));
     painter.setPen(QPen(Qt::black, 0.9));
     painter.setBrush(ui::kWhite);
@@ -440,10 +471,22 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
     }
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return neighbours[a] > neighbours[b]; });
 
+    // Labels keep off the state's border, where half of them would stand on white and half
+    // on grey; the state's codes prefer the white, the others the grey.
+    const AreaCounter border(statePath, 1.5);
+    auto area = [](const QRectF &r) { return r.width() * r.height(); };
+    const ExtraCost insideCost = [&](const QRectF &r) {
+        return 3.0 * border.count(r) + 0.3 * std::max(0.0, area(r) - stateArea.count(r));
+    };
+    const ExtraCost outsideCost = [&](const QRectF &r) { return 3.0 * border.count(r) + 2.0 * stateArea.count(r); };
+
     std::vector<Label> labels;
     for (size_t i : order) {
         Label label = makeLabel(airports[i].text, codeFont, kStateAirport, true);
-        label.box = bestBeside(obstacles, airports[i].at, label.box.size()).first;
+        const Placement placed = bestBeside(obstacles, airports[i].at, label.box.size(), insideCost);
+        label.box = placed.box;
+        if (placed.far)
+            label.leaderFrom = airports[i].at;
         obstacles.add(label.box);
         labels.push_back(label);
     }
@@ -453,24 +496,29 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
         if (!picture.adjusted(4, 4, -4, -4).contains(at) || stateArea.inside(at))
             continue;
         Label label = makeLabel(toQString(n.text), abbrFont, Qt::black, true);
-        const auto [box, cost] = bestNear(obstacles, at, label.box.size());
-        if (cost > 0.3 * box.width() * box.height() || stateArea.count(box) > 0)
+        const Placement placed = bestNear(obstacles, at, label.box.size(), outsideCost);
+        if (obstacles.cost(placed.box) > 0.1 * area(placed.box) || stateArea.count(placed.box) > 0)
             continue;
-        label.box = box;
-        obstacles.add(box);
+        label.box = placed.box;
+        obstacles.add(label.box);
         labels.push_back(label);
     }
 
     for (const auto &r : map.regionLabels) {
-        const QPointF at = projection.toPicture(r.at);
-        if (!picture.adjusted(-40, -10, 40, 10).contains(at))
+        // A sea or country a little beyond the picture is named at the nearest edge.
+        QPointF at = projection.toPicture(r.at);
+        if (!picture.adjusted(-80, -80, 80, 80).contains(at))
+            continue;
+        const QRectF edge = picture.adjusted(24, 8, -24, -8);
+        at = QPointF(std::clamp(at.x(), edge.left(), edge.right()), std::clamp(at.y(), edge.top(), edge.bottom()));
+        if (stateArea.inside(at))
             continue;
         Label label = makeLabel(toQString(r.text), regionFont, kLabelGrey, false);
-        const auto [box, cost] = bestNear(obstacles, at, label.box.size());
-        if (cost > 0.15 * box.width() * box.height() || stateArea.count(box) > 0)
+        const Placement placed = bestNear(obstacles, at, label.box.size(), outsideCost);
+        if (obstacles.cost(placed.box) > 0.5 || stateArea.count(placed.box) > 0)
             continue;
-        label.box = box;
-        obstacles.add(box);
+        label.box = placed.box;
+        obstacles.add(label.box);
         labels.push_back(label);
     }
 
@@ -479,15 +527,17 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
     for (const auto &n : map.nearbyAirports) {
         const QPointF at = projection.toPicture(n.at);
         if (!picture.adjusted(3, 3, -3, -3).contains(at) || stateArea.count(dotBox(at)) > 0
-            || obstacles.cost(dotBox(at)) > 0)
+            || obstacles.cost(dotBox(at)) > 0.5)
             continue;
         Label label = makeLabel(toQString(n.text), codeFont, kNearbyAirport, true);
+        const Placement placed = bestBeside(obstacles, at, label.box.size(), outsideCost);
+        if (obstacles.cost(placed.box) > 0.5 || stateArea.count(placed.box) > 0)
+            continue;
+        label.box = placed.box;
+        if (placed.far)
+            label.leaderFrom = at;
         obstacles.add(dotBox(at));
-        const auto [box, cost] = bestBeside(obstacles, at, label.box.size());
-        if (cost > 0 || stateArea.count(box) > 0)
-            continue;  // its dot box stays reserved; harmless
-        label.box = box;
-        obstacles.add(box);
+        obstacles.add(label.box);
         labels.push_back(label);
         nearbyDots.push_back(at);
     }
@@ -496,9 +546,13 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
         drawDot(painter, a.at, kStateAirport);
     for (const QPointF &at : nearbyDots)
         drawDot(painter, at, kNearbyAirport);
-    for (const Label &label : labels)
+    for (const Label &label : labels) {
+        if (label.leaderFrom)
+            drawLeader(painter, *label.leaderFrom, label.box, label.colour);
         drawLabel(painter, label);
+    }
     return pixmap;
 }
 
 }  // namespace corvanta::finder
+

@@ -13,6 +13,7 @@ namespace {
 
 int stateCount() { return int(data::states().size()); }
 const QColor kOutlineGrey(0x80, 0x80, 0x80);
+const QColor kInsetGrey(0x90, 0x90, 0x90);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 
 QPainterPath statePath(int stateIndex, const QTransform &frameToTarget)
@@ -51,9 +52,8 @@ void drawUsOutline(QPainter &painter, const QRectF &target, int highlightState)
     const QTransform toTarget = frameTransform(target);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen line(kOutlineGrey, 0.6);
-    line.setCosmetic(false);
-    painter.setPen(line);
+    // Hairlines, a shade lighter than the title map's: fifty states in a few square inches.
+    painter.setPen(QPen(kInsetGrey, 0));
     painter.setBrush(Qt::NoBrush);
     for (int s = 0; s < stateCount(); ++s) {
         if (s != highlightState)
@@ -100,8 +100,7 @@ QPixmap renderTitleMap(qreal devicePixelRatio)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toTarget = frameTransform(QRectF(QPointF(0, 0), QSizeF(kTitleMapSize)).adjusted(2, 2, -2, -2));
-    QPen line(kOutlineGrey, 1.0);
-    painter.setPen(line);
+    painter.setPen(QPen(kOutlineGrey, 0));
     painter.setBrush(Qt::NoBrush);
     for (int s = 0; s < stateCount(); ++s)
         painter.drawPath(statePath(s, toTarget));
