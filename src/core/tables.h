@@ -125,7 +125,8 @@ std::span<const PlanarRing> usStateOutline(int stateIndex);
 // ---- Positions behind the tables ----------------------------------------------------
 
 // Where the place of a finder row lies, and whether the row is one of the held rows that
-// stand exactly as given (their figures are not recomputed from positions).
+// stand exactly as given (their figures are not recomputed from positions, and their
+// position is left at 0, 0).
 struct FinderPlace {
     GeoPoint at;
     bool held;

@@ -125,6 +125,7 @@ private slots:
     void alternates_data();
     void alternates();
     void mapsFrameTheirState();
+    void finderAirportsOnTheirMap();
 };
 
 // ---- counts -------------------------------------------------------------------------
@@ -582,6 +583,21 @@ void TablesTest::mapsFrameTheirState()
                 QVERIFY2(p.x > -100 && p.x < usFrameWidth() + 100 && p.y > -100 && p.y < usFrameHeight() + 100, qPrintable(what));
     }
     QVERIFY(!stateMap(1).regionLabels.empty());
+}
+
+// Every airport a state's finder rows name is marked on that state's map.
+void TablesTest::finderAirportsOnTheirMap()
+{
+    for (int s = 0; s < 50; ++s) {
+        const auto &m = stateMap(s);
+        std::set<std::string_view> onMap;
+        for (const auto &p : m.airports)
+            onMap.insert(p.text);
+        for (const auto &p : m.nearbyAirports)
+            onMap.insert(p.text);
+        for (const auto &r : finderTable(s))
+            QVERIFY2(onMap.count(r.airport), qPrintable(QStringLiteral("%1 %2").arg(s).arg(qs(r.airport))));
+    }
 }
 
 QTEST_APPLESS_MAIN(TablesTest)

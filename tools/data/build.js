@@ -133,18 +133,18 @@ for (const a of openFlights) {
         source: 'OpenFlights',
     });
 }
-function positionOf(spec, state, what) {
-    if (spec.startsWith('zip:')) {
-        const p = zipPlaces.get(`${spec.slice(4)}|${state}`);
-        if (!p) throw new Error(`${what}: no postal place ${spec} in ${state}`);
+function positionOf(where, state, what) {
+    if (where.startsWith('zip:')) {
+        const p = zipPlaces.get(`${where.slice(4)}|${state}`);
+        if (!p) throw new Error(`${what}: no postal place ${where} in ${state}`);
         return p;
     }
-    if (spec.startsWith('near:')) {
-        const a = airports.get(spec.slice(5));
-        if (!a) throw new Error(`${what}: unknown airport ${spec}`);
+    if (where.startsWith('near:')) {
+        const a = airports.get(where.slice(5));
+        if (!a) throw new Error(`${what}: unknown airport ${where}`);
         return { lat: a.lat, lon: a.lon };
     }
-    throw new Error(`${what}: bad position ${spec}`);
+    throw new Error(`${what}: bad position ${where}`);
 }
 for (const e of readTsv('extra-airports.tsv')) {
     if (airports.has(e.code)) throw new Error(`extra airport ${e.code} is in the sources already`);
@@ -362,7 +362,7 @@ for (let d = 0; d < 414; d++) {
 // ---- airports with scheduled passenger service --------------------------------------
 
 const scheduled = [...airports.values()]
-    .filter((a) => a.scheduled && stateIndexByAbbr.has(a.state))
+    .filter((a) => a.scheduled && (stateIndexByAbbr.has(a.state) || a.state === 'DC'))
     .sort((a, b) => (a.code < b.code ? -1 : 1));
 
 // ---- finder tables ------------------------------------------------------------------
@@ -395,17 +395,17 @@ function nearestAirports(place, pool, k) {
         .slice(0, k);
 }
 
-const finderSpecs = new Map(readTsv('finder-states.tsv').map((r) => [Number(r.state), r]));
+const finderRules = new Map(readTsv('finder-states.tsv').map((r) => [Number(r.state), r]));
 const finderHeld = readTsv('finder-rows.tsv');
 const finder = [];
 const finderByState = states.map(() => []);
 for (let s = 0; s < states.length; s++) {
     let rows = [];
-    const spec = finderSpecs.get(s);
-    if (spec) {
+    const rule = finderRules.get(s);
+    if (rule) {
         // Held states: the shown rows as they stand, then the most populous places whose
         // nearest allowed airport lies within the state's mile range, one row each.
-        const pool = spec.airports.split(' ').map((c) => {
+        const pool = rule.airports.split(' ').map((c) => {
             const a = airports.get(c);
             if (!a) throw new Error(`finder airport ${c} unknown`);
             return a;
@@ -417,8 +417,8 @@ for (let s = 0; s < states.length; s++) {
         const firsts = held.filter((r) => r.place === 'first');
         const last = held.find((r) => r.place === 'last');
         const lo = firsts.length ? firsts[firsts.length - 1].city : null;
-        const must = new Set(spec.must_include ? spec.must_include.split(';') : []);
-        const min = Number(spec.min_miles), max = Number(spec.max_miles);
+        const must = new Set(rule.must_include ? rule.must_include.split(';') : []);
+        const min = Number(rule.min_miles), max = Number(rule.max_miles);
         const seen = new Set();
         const cands = [];
         for (const p of placesByState[s]) {
@@ -432,7 +432,7 @@ for (let s = 0; s < states.length; s++) {
             cands.push({ r, pop: p.pop, must: must.has(p.name) });
         }
         cands.sort((a, b) => b.must - a.must || b.pop - a.pop || compareLabels(a.r.city, b.r.city));
-        const want = Number(spec.rows) - held.length;
+        const want = Number(rule.rows) - held.length;
         if (cands.length < want) throw new Error(`${states[s].name}: ${cands.length} candidate places, want ${want}`);
         rows = held.concat(cands.slice(0, want).map((c) => c.r));
         for (const m of must) if (!rows.some((r) => r.city === m)) throw new Error(`${states[s].name}: ${m} missing`);
@@ -573,18 +573,19 @@ for (let s = 0; s < states.length; s++) {
     };
     place('airport', inState);
     place('nearby', beyond);
-    // Seas, lakes and countries: the first anchor of each name (in table order) inside the
-    // view less a 4% rim, and outside the state.
-    const done = new Set();
+    // Seas, lakes and countries: for each name, of its anchors inside the view less a 4%
+    // rim and outside the state, the one nearest the view's centre.
+    const mx = (vx1 - vx0) * 0.04, my = (vy1 - vy0) * 0.04;
+    const chosen = new Map();
     for (const an of anchors) {
-        if (done.has(an.name)) continue;
         const x = Number(an.lon), y = Number(an.lat);
-        const mx = (vx1 - vx0) * 0.04, my = (vy1 - vy0) * 0.04;
         if (x < vx0 + mx || x > vx1 - mx || y < vy0 + my || y > vy1 - my) continue;
         if (pointInPolys(x, y, polys)) continue;
-        done.add(an.name);
-        mapPlaces.push([s, 'region', an.name, fix5(x), fix5(y)]);
+        const d = Math.hypot((x - cx) * kx, y - cy);
+        const best = chosen.get(an.name);
+        if (!best || d < best.d) chosen.set(an.name, { x, y, d });
     }
+    for (const [name, { x, y }] of [...chosen].sort((a, b) => (a[0] < b[0] ? -1 : 1))) mapPlaces.push([s, 'region', name, fix5(x), fix5(y)]);
 }
 
 // US outline, pre-projected (Albers, 975 x 610 frame).
@@ -608,11 +609,13 @@ const heldCodes = readLines('decoder-codes.txt');
 const codes = new Set([...heldCodes, ...scheduled.map((a) => a.code), ...codesOnMaps]);
 for (const r of finder) codes.add(r[4]);
 for (const d of departures) if (d.iata) codes.add(d.iata);
+// Dashes as plain hyphens, as in the held names.
 function decoderName(a) {
     if (heldNames.has(a.code)) return heldNames.get(a.code);
+    const name = a.name.replace(/[\u2013\u2014]/g, '-');
     const city = a.city.split(/[\/,(]/)[0].trim();
-    if (!city || a.name.toLowerCase().includes(city.toLowerCase())) return a.name;
-    return `${city} - ${a.name}`;
+    if (!city || name.toLowerCase().includes(city.toLowerCase())) return name;
+    return `${city} - ${name}`;
 }
 const decoder = [...codes].sort().map((c) => {
     const a = airports.get(c);
