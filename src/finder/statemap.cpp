@@ -159,7 +159,7 @@ Placement bestBeside(const Obstacles &obstacles, QPointF p, QSizeF size, const E
 {
     const qreal w = size.width();
     const qreal h = size.height();
-    const std::array<QPointF, 20> corners{{
+    const std::array<QPointF, 28> corners{{
         {p.x() + 3, p.y() - h / 2},
         {p.x() - 3 - w, p.y() - h / 2},
         {p.x() - w / 2, p.y() - 3 - h},
@@ -181,14 +181,24 @@ Placement bestBeside(const Obstacles &obstacles, QPointF p, QSizeF size, const E
         {p.x() + 8, p.y() + 7},
         {p.x() - 8 - w, p.y() - 7 - h},
         {p.x() - 8 - w, p.y() + 7},
+        {p.x() - w / 2, p.y() - 16 - h},
+        {p.x() - w / 2, p.y() + 16},
+        {p.x() + 12, p.y() - 13 - h},
+        {p.x() + 12, p.y() + 13},
+        {p.x() - 12 - w, p.y() - 13 - h},
+        {p.x() - 12 - w, p.y() + 13},
+        {p.x() + 18, p.y() - h / 2},
+        {p.x() - 18 - w, p.y() - h / 2},
     }};
     constexpr size_t kNear = 12;
+    constexpr size_t kFar = 20;
     Placement best{{}, std::numeric_limits<double>::max(), false};
     for (size_t k = 0; k < corners.size(); ++k) {
         const QRectF r(corners[k], size);
         const double overlap = obstacles.cost(r);
         // Covering another label or dot is worst; a far place is taken only where it is free.
-        const double c = 10 * overlap + extra(r) + (k >= kNear ? (overlap > 0 ? 1e6 : 60) : 0);
+        const double distance = k >= kFar ? 120 : k >= kNear ? 60 : 0;
+        const double c = 10 * overlap + extra(r) + (k >= kNear ? (overlap > 0.5 ? 1e6 : distance) : 0);
         if (c < best.cost)
             best = {r, c, k >= kNear};
         if (best.cost < 0.01)
