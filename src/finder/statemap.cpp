@@ -5,7 +5,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -104,11 +106,12 @@ private:
 struct Label
 {
     QString text;
-    const QFont *font;
+    QFont font;
     QColor colour;
     QRectF box;
     qreal baseline;  // from the box's top
     std::optional<QPointF> leaderFrom = {};
+    std::optional<QLineF> pointer = {};  // an arrow at the edge towards an airport off the map
 };
 
 // Box of a text with its baseline; capitals-only texts get a box as tall as the capitals.
@@ -118,9 +121,9 @@ Label makeLabel(const QString &text, const QFont &font, const QColor &colour, bo
     const qreal width = fm.horizontalAdvance(text) + 1;
     if (capitalsOnly) {
         const qreal cap = fm.capHeight();
-        return {text, &font, colour, QRectF(0, 0, width, cap + 2), cap + 1};
+        return {text, font, colour, QRectF(0, 0, width, cap + 2), cap + 1};
     }
-    return {text, &font, colour, QRectF(0, 0, width, fm.ascent() + fm.descent()), fm.ascent()};
+    return {text, font, colour, QRectF(0, 0, width, fm.ascent() + fm.descent()), fm.ascent()};
 }
 
 // The rectangles already taken on the picture; a candidate's cost is how much of it would
@@ -154,12 +157,13 @@ struct Placement
 };
 
 // Places a label beside a dot at p: at the first free one of the near positions, else at
-// the free one of the far positions, else where it covers the least.
+// the nearest free place on rings farther out (joined to the dot by a leader line), else
+// where it covers the least.
 Placement bestBeside(const Obstacles &obstacles, QPointF p, QSizeF size, const ExtraCost &extra)
 {
     const qreal w = size.width();
     const qreal h = size.height();
-    const std::array<QPointF, 28> corners{{
+    const std::array<QPointF, 12> corners{{
         {p.x() + 3, p.y() - h / 2},
         {p.x() - 3 - w, p.y() - h / 2},
         {p.x() - w / 2, p.y() - 3 - h},
@@ -172,37 +176,32 @@ Placement bestBeside(const Obstacles &obstacles, QPointF p, QSizeF size, const E
         {p.x() + 3, p.y() + 4},
         {p.x() - 3 - w, p.y() - h - 4},
         {p.x() - 3 - w, p.y() + 4},
-        // Far positions.
-        {p.x() + 10, p.y() - h / 2},
-        {p.x() - 10 - w, p.y() - h / 2},
-        {p.x() - w / 2, p.y() - 9 - h},
-        {p.x() - w / 2, p.y() + 9},
-        {p.x() + 8, p.y() - 7 - h},
-        {p.x() + 8, p.y() + 7},
-        {p.x() - 8 - w, p.y() - 7 - h},
-        {p.x() - 8 - w, p.y() + 7},
-        {p.x() - w / 2, p.y() - 16 - h},
-        {p.x() - w / 2, p.y() + 16},
-        {p.x() + 12, p.y() - 13 - h},
-        {p.x() + 12, p.y() + 13},
-        {p.x() - 12 - w, p.y() - 13 - h},
-        {p.x() - 12 - w, p.y() + 13},
-        {p.x() + 18, p.y() - h / 2},
-        {p.x() - 18 - w, p.y() - h / 2},
     }};
-    constexpr size_t kNear = 12;
-    constexpr size_t kFar = 20;
     Placement best{{}, std::numeric_limits<double>::max(), false};
-    for (size_t k = 0; k < corners.size(); ++k) {
-        const QRectF r(corners[k], size);
+    for (const QPointF &corner : corners) {
+        const QRectF r(corner, size);
         const double overlap = obstacles.cost(r);
-        // Covering another label or dot is worst; a far place is taken only where it is free.
-        const double distance = k >= kFar ? 120 : k >= kNear ? 60 : 0;
-        const double c = 10 * overlap + extra(r) + (k >= kNear ? (overlap > 0.5 ? 1e6 : distance) : 0);
+        const double c = (overlap > 0.5 ? 1000 + 10 * overlap : 0) + extra(r);
         if (c < best.cost)
-            best = {r, c, k >= kNear};
+            best = {r, c, false};
         if (best.cost < 0.01)
-            break;
+            return best;
+    }
+    // Farther out a place is taken only where it is free; the farther, the dearer.
+    static constexpr std::array<qreal, 3> kRadii{8, 13, 19};
+    constexpr int kDirections = 16;
+    for (qreal radius : kRadii) {
+        for (int d = 0; d < kDirections; ++d) {
+            const double angle = 2 * std::numbers::pi * d / kDirections;
+            const QPointF dir(std::cos(angle), -std::sin(angle));
+            const QPointF centre = p + QPointF(dir.x() * (radius + w / 2), dir.y() * (radius + h / 2));
+            const QRectF r(centre - QPointF(w / 2, h / 2), size);
+            if (obstacles.cost(r) > 0.5)
+                continue;
+            const double c = extra(r) + 4 * radius + 20;
+            if (c < best.cost)
+                best = {r, c, true};
+        }
     }
     return best;
 }
@@ -228,6 +227,21 @@ Placement bestNear(const Obstacles &obstacles, QPointF p, QSizeF size, const Ext
     return best;
 }
 
+// An arrow along line: a short shaft and a slim head whose tip is line's end.
+void drawArrow(QPainter &painter, const QLineF &line, const QColor &colour)
+{
+    const QPointF tip = line.p2();
+    QPointF back = line.p1() - tip;
+    const qreal length = std::max(1e-9, std::hypot(back.x(), back.y()));
+    back /= length;
+    const QPointF side(-back.y() * 2.2, back.x() * 2.2);
+    painter.setPen(QPen(colour, 1.1));
+    painter.drawLine(line.p1(), tip + back * 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF({tip, tip + back * 6 + side, tip + back * 6 - side}));
+}
+
 void drawLeader(QPainter &painter, QPointF from, const QRectF &box, const QColor &colour)
 {
     const QPointF to(std::clamp(from.x(), box.left(), box.right()), std::clamp(from.y(), box.top(), box.bottom()));
@@ -237,7 +251,7 @@ void drawLeader(QPainter &painter, QPointF from, const QRectF &box, const QColor
 
 void drawLabel(QPainter &painter, const Label &label)
 {
-    painter.setFont(*label.font);
+    painter.setFont(label.font);
     painter.setPen(label.colour);
     painter.drawText(QPointF(label.box.left(), label.box.top() + label.baseline), label.text);
 }
@@ -354,41 +368,75 @@ QPainterPath StateMapProjection::path(std::span<const data::GeoRing> rings) cons
     return result;
 }
 
-QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
-{
-    QPixmap pixmap(kStateMapSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(kGround);
+namespace {
 
+struct Dot
+{
+    QPointF at;
+    QColor colour;
+};
+
+// Everything a state map shows, and where.
+struct Layout
+{
+    QPainterPath state;
+    QPainterPath neighbours;
+    QRectF inset;
+    std::vector<Label> labels;  // the name first
+    std::vector<MapText::Kind> kinds;
+    std::vector<Dot> dots;
+};
+
+Layout layOut(int stateIndex)
+{
+    Layout layout;
     const data::StateMap &map = data::stateMap(stateIndex);
     const StateMapProjection projection(map);
-    const QPainterPath statePath = projection.path(map.outline);
-    const AreaCounter stateArea(statePath);
+    layout.state = projection.path(map.outline);
+    layout.neighbours = projection.path(map.neighbours);
+    const AreaCounter stateArea(layout.state);
     const QRectF picture = pictureRect();
 
     const QFont codeFont = pixelFont(QStringLiteral("Arial"), 9, true);
     const QFont abbrFont = pixelFont(QStringLiteral("Arial"), 10, true);
     const QFont regionFont = pixelFont(QStringLiteral("Arial"), 9, false, true);
 
-    // Airports of the state: their dots first, so that no label hides another's place.
     struct Place
     {
         QPointF at;
         QString text;
+        QColor colour;
+        MapText::Kind kind;
     };
+    // The state's airports, and the airports beyond the border that serve its places: all
+    // of them are shown, as the finder grid names them.
+    QSet<QString> serving;
+    for (const auto &row : data::finderTable(stateIndex))
+        serving.insert(toQString(row.airport));
     std::vector<Place> airports;
     for (const auto &a : map.airports)
-        airports.push_back({projection.toPicture(a.at), toQString(a.text)});
+        airports.push_back({projection.toPicture(a.at), toQString(a.text), kStateAirport, MapText::Kind::StateAirport});
+    std::vector<Place> otherNearby;
+    std::vector<Place> offMap;  // serving airports beyond the picture's edge
+    for (const auto &a : map.nearbyAirports) {
+        Place place{projection.toPicture(a.at), toQString(a.text), kNearbyAirport, MapText::Kind::NearbyAirport};
+        if (!serving.contains(place.text))
+            otherNearby.push_back(place);
+        else if (picture.adjusted(2, 2, -2, -2).contains(place.at))
+            airports.push_back(place);
+        else
+            offMap.push_back(place);
+    }
 
     // The name and the locator map go where they hide least of the state and its airports.
-    QString name = toQString(data::states()[size_t(stateIndex)].name).toUpper();
+    const QString name = toQString(data::states()[size_t(stateIndex)].name).toUpper();
     QFont nameFont = pixelFont(QStringLiteral("Times New Roman"), 22, true);
     for (int pixels = 22; pixels > 12; --pixels) {
         nameFont.setPixelSize(pixels);
         if (QFontMetricsF(nameFont).horizontalAdvance(name) <= picture.width() * 0.6)
             break;
     }
-    const Label nameLabel = makeLabel(name, nameFont, kNameBlue, true);
+    Label nameLabel = makeLabel(name, nameFont, kNameBlue, true);
     const QSizeF insetSize(76, 48);
 
     auto crowding = [&](const QRectF &r) {
@@ -401,8 +449,8 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
             if (r.contains(projection.toPicture(n.at)))
                 c += 40;
         }
-        for (const auto &n : map.nearbyAirports) {
-            if (r.contains(projection.toPicture(n.at)))
+        for (const Place &a : otherNearby) {
+            if (r.contains(a.at))
                 c += 15;
         }
         return c;
@@ -425,7 +473,7 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
         QRectF(QPointF(im, im), insetSize),
     }};
     QRectF nameBox = nameSpots[0];
-    QRectF insetBox = insetSpots[0];
+    layout.inset = insetSpots[0];
     double bestCost = std::numeric_limits<double>::max();
     for (const QRectF &n : nameSpots) {
         const double nc = crowding(n);
@@ -436,69 +484,84 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
             if (c < bestCost) {
                 bestCost = c;
                 nameBox = n;
-                insetBox = i;
+                layout.inset = i;
             }
         }
     }
-
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kNeighbourLine, 0));  // a hairline: thin at any pixel ratio
-    painter.drawPath(projection.path(map.neighbours));
-    painter.setPen(QPen(Qt::black, 0.9));
-    painter.setBrush(ui::kWhite);
-    painter.drawPath(statePath);
-
-    // Locator map.
-    painter.setPen(QPen(kLabelGrey, 1));
-    painter.setBrush(kGround);
-    painter.drawRect(insetBox.adjusted(0.5, 0.5, -0.5, -0.5));
-    drawUsOutline(painter, insetBox.adjusted(2, 2, -2, -2), stateIndex);
-
-    Label placedName = nameLabel;
-    placedName.box.moveTopLeft(nameBox.topLeft());
-    drawLabel(painter, placedName);
+    nameLabel.box.moveTopLeft(nameBox.topLeft());
+    layout.labels.push_back(nameLabel);
+    layout.kinds.push_back(MapText::Kind::Name);
 
     Obstacles obstacles;
-    obstacles.add(insetBox.adjusted(-1, -1, 1, 1));
+    obstacles.add(layout.inset.adjusted(-1, -1, 1, 1));
     obstacles.add(nameBox.adjusted(-1, -1, 1, 1));
-    for (const Place &a : airports)
+    for (const Place &a : airports) {
         obstacles.add(dotBox(a.at));
-
-    // Crowded airports choose their label's place first.
-    std::vector<size_t> order(airports.size());
-    std::vector<int> neighbours(airports.size(), 0);
-    for (size_t i = 0; i < airports.size(); ++i) {
-        order[i] = i;
-        for (size_t j = 0; j < airports.size(); ++j) {
-            const QPointF d = airports[i].at - airports[j].at;
-            if (i != j && std::abs(d.x()) < 24 && std::abs(d.y()) < 14)
-                ++neighbours[i];
-        }
+        layout.dots.push_back({a.at, a.colour});
     }
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return neighbours[a] > neighbours[b]; });
 
     // Labels keep off the state's border, where half of them would stand on white and half
     // on grey; the state's codes prefer the white, the others the grey.
-    const AreaCounter border(statePath, 1.5);
+    const AreaCounter border(layout.state, 1.5);
     auto area = [](const QRectF &r) { return r.width() * r.height(); };
     const ExtraCost insideCost = [&](const QRectF &r) {
         return 3.0 * border.count(r) + 0.3 * std::max(0.0, area(r) - stateArea.count(r));
     };
     const ExtraCost outsideCost = [&](const QRectF &r) { return 3.0 * border.count(r) + 2.0 * stateArea.count(r); };
+    auto add = [&](Label label, MapText::Kind kind) {
+        obstacles.add(label.box);
+        layout.labels.push_back(std::move(label));
+        layout.kinds.push_back(kind);
+    };
 
-    std::vector<Label> labels;
+    // Crowded airports choose their label's place first.
+    std::vector<size_t> order(airports.size());
+    std::vector<int> crowd(airports.size(), 0);
+    for (size_t i = 0; i < airports.size(); ++i) {
+        order[i] = i;
+        for (size_t j = 0; j < airports.size(); ++j) {
+            const QPointF d = airports[i].at - airports[j].at;
+            if (i != j && std::abs(d.x()) < 24 && std::abs(d.y()) < 14)
+                ++crowd[i];
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return crowd[a] > crowd[b]; });
     for (size_t i : order) {
-        Label label = makeLabel(airports[i].text, codeFont, kStateAirport, true);
-        const Placement placed = bestBeside(obstacles, airports[i].at, label.box.size(), insideCost);
+        const Place &a = airports[i];
+        Label label = makeLabel(a.text, codeFont, a.colour, true);
+        const Placement placed = bestBeside(obstacles, a.at, label.box.size(),
+                                            a.kind == MapText::Kind::StateAirport ? insideCost : outsideCost);
         label.box = placed.box;
         if (placed.far)
-            label.leaderFrom = airports[i].at;
-        obstacles.add(label.box);
-        labels.push_back(label);
+            label.leaderFrom = a.at;
+        add(label, a.kind);
+    }
+
+    // A serving airport beyond the picture: its code at the edge, with an arrow towards it.
+    const QPointF centre = picture.center();
+    const QRectF rim = picture.adjusted(4, 4, -4, -4);
+    for (const Place &a : offMap) {
+        const QPointF d = a.at - centre;
+        const double tx = d.x() == 0 ? std::numeric_limits<double>::max() : (rim.width() / 2) / std::abs(d.x());
+        const double ty = d.y() == 0 ? std::numeric_limits<double>::max() : (rim.height() / 2) / std::abs(d.y());
+        QPointF edge = centre + d * std::min(tx, ty);
+        // Not under the name or the locator map: slide along the edge past them.
+        for (const QRectF &box : {layout.inset, nameBox}) {
+            const QRectF keepOff = box.adjusted(-6, -6, 6, 6);
+            if (!keepOff.contains(edge))
+                continue;
+            if (std::abs(edge.y() - rim.top()) < 0.5 || std::abs(edge.y() - rim.bottom()) < 0.5)
+                edge.setX(keepOff.left() > picture.left() + 1 ? keepOff.left() : keepOff.right());
+            else
+                edge.setY(keepOff.top() > picture.top() + 1 ? keepOff.top() : keepOff.bottom());
+        }
+        const QPointF unit = d / std::max(1e-9, std::hypot(d.x(), d.y()));
+        const QLineF arrow(edge - unit * 10, edge);
+        Label label = makeLabel(a.text, codeFont, a.colour, true);
+        obstacles.add(QRectF(arrow.p1(), arrow.p2()).normalized().adjusted(-2, -2, 2, 2));
+        label.box = bestBeside(obstacles, arrow.p1(), label.box.size(), outsideCost).box;
+        label.pointer = arrow;
+        add(label, a.kind);
     }
 
     for (const auto &n : map.neighbourLabels) {
@@ -510,8 +573,7 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
         if (obstacles.cost(placed.box) > 0.1 * area(placed.box) || stateArea.count(placed.box) > 0)
             continue;
         label.box = placed.box;
-        obstacles.add(label.box);
-        labels.push_back(label);
+        add(label, MapText::Kind::Neighbour);
     }
 
     for (const auto &r : map.regionLabels) {
@@ -528,37 +590,70 @@ QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
         if (obstacles.cost(placed.box) > 0.5 || stateArea.count(placed.box) > 0)
             continue;
         label.box = placed.box;
-        obstacles.add(label.box);
-        labels.push_back(label);
+        add(label, MapText::Kind::Region);
     }
 
-    // Airports beyond the border only where they fit without hiding anything.
-    std::vector<QPointF> nearbyDots;
-    for (const auto &n : map.nearbyAirports) {
-        const QPointF at = projection.toPicture(n.at);
-        if (!picture.adjusted(3, 3, -3, -3).contains(at) || stateArea.count(dotBox(at)) > 0
-            || obstacles.cost(dotBox(at)) > 0.5)
+    // Other airports beyond the border only where they fit without hiding anything.
+    for (const Place &a : otherNearby) {
+        if (!picture.adjusted(3, 3, -3, -3).contains(a.at) || stateArea.count(dotBox(a.at)) > 0
+            || obstacles.cost(dotBox(a.at)) > 0.5)
             continue;
-        Label label = makeLabel(toQString(n.text), codeFont, kNearbyAirport, true);
-        const Placement placed = bestBeside(obstacles, at, label.box.size(), outsideCost);
+        Label label = makeLabel(a.text, codeFont, a.colour, true);
+        const Placement placed = bestBeside(obstacles, a.at, label.box.size(), outsideCost);
         if (obstacles.cost(placed.box) > 0.5 || stateArea.count(placed.box) > 0)
             continue;
         label.box = placed.box;
         if (placed.far)
-            label.leaderFrom = at;
-        obstacles.add(dotBox(at));
-        obstacles.add(label.box);
-        labels.push_back(label);
-        nearbyDots.push_back(at);
+            label.leaderFrom = a.at;
+        obstacles.add(dotBox(a.at));
+        layout.dots.push_back({a.at, a.colour});
+        add(label, a.kind);
     }
+    return layout;
+}
 
-    for (const Place &a : airports)
-        drawDot(painter, a.at, kStateAirport);
-    for (const QPointF &at : nearbyDots)
-        drawDot(painter, at, kNearbyAirport);
-    for (const Label &label : labels) {
+}  // namespace
+
+std::vector<MapText> stateMapTexts(int stateIndex)
+{
+    const Layout layout = layOut(stateIndex);
+    std::vector<MapText> texts;
+    for (size_t i = 0; i < layout.labels.size(); ++i)
+        texts.push_back({layout.labels[i].text, layout.labels[i].box, layout.kinds[i]});
+    return texts;
+}
+
+QPixmap renderStateMap(int stateIndex, qreal devicePixelRatio)
+{
+    QPixmap pixmap(kStateMapSize * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(kGround);
+    const Layout layout = layOut(stateIndex);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kNeighbourLine, 0));  // a hairline: thin at any pixel ratio
+    painter.drawPath(layout.neighbours);
+    painter.setPen(QPen(Qt::black, 0.9));
+    painter.setBrush(ui::kWhite);
+    painter.drawPath(layout.state);
+
+    // Locator map.
+    painter.setPen(QPen(kLabelGrey, 1));
+    painter.setBrush(kGround);
+    painter.drawRect(layout.inset.adjusted(0.5, 0.5, -0.5, -0.5));
+    drawUsOutline(painter, layout.inset.adjusted(2, 2, -2, -2), stateIndex);
+
+    for (const Dot &dot : layout.dots)
+        drawDot(painter, dot.at, dot.colour);
+    for (const Label &label : layout.labels) {
         if (label.leaderFrom)
             drawLeader(painter, *label.leaderFrom, label.box, label.colour);
+        if (label.pointer)
+            drawArrow(painter, *label.pointer, label.colour);
         drawLabel(painter, label);
     }
     return pixmap;

@@ -8,6 +8,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <vector>
 
 namespace corvanta::finder {
 
@@ -34,6 +37,20 @@ private:
     double m_scale = 1;
     QPointF m_planeCentre;
 };
+
+// A text a state map shows: its place in the picture's logical pixels and what it names.
+struct MapText
+{
+    enum class Kind { Name, StateAirport, NearbyAirport, Neighbour, Region };
+    QString text;
+    QRectF box;
+    Kind kind;
+};
+
+// The texts the map of state index 0..49 shows, the state's name first. The airports of
+// the state and those beyond its border that serve its places are always among them; other
+// airports beyond the border, neighbours' abbreviations and seas only where they fit.
+std::vector<MapText> stateMapTexts(int stateIndex);
 
 // Draws the map of state index 0..49 at the given device pixel ratio: 325 x 205 logical
 // pixels. Drawing is deterministic: the same state and ratio give the same picture.

@@ -33,6 +33,8 @@ private slots:
     void stateMapDrawn();
     void titleMapDrawn_data();
     void titleMapDrawn();
+    void mapTexts_data();
+    void mapTexts();
     void holderDrawsOnce();
     void mapCodesDecode();
 };
@@ -120,6 +122,44 @@ void TestStateMaps::titleMapDrawn()
     // Thin grey lines: many pixels, yet a small share of the picture.
     QVERIFY2(lines > 2000 * ratio, qPrintable(QString::number(lines)));
     QVERIFY2(lines < image.width() * image.height() / 5, qPrintable(QString::number(lines)));
+}
+
+void TestStateMaps::mapTexts_data()
+{
+    QTest::addColumn<int>("index");
+    const auto states = data::states();
+    for (size_t i = 0; i < states.size(); ++i)
+        QTest::newRow(std::string(states[i].name).c_str()) << int(i);
+}
+
+void TestStateMaps::mapTexts()
+{
+    QFETCH(int, index);
+    const auto texts = finder::stateMapTexts(index);
+    QVERIFY(!texts.empty());
+    QCOMPARE(texts.front().kind, finder::MapText::Kind::Name);
+    QCOMPARE(texts.front().text, toQString(data::states()[size_t(index)].name).toUpper());
+
+    // Every airport of the state, and every airport the finder grid names for it, is shown.
+    QSet<QString> shown;
+    for (const auto &t : texts) {
+        if (t.kind == finder::MapText::Kind::StateAirport || t.kind == finder::MapText::Kind::NearbyAirport)
+            shown.insert(t.text);
+    }
+    for (const auto &a : data::stateMap(index).airports)
+        QVERIFY2(shown.contains(toQString(a.text)), qPrintable(toQString(a.text)));
+    for (const auto &row : data::finderTable(index))
+        QVERIFY2(shown.contains(toQString(row.airport)), qPrintable(toQString(row.airport)));
+
+    // Every text lies on the picture, and no two texts cover each other.
+    const QRectF picture = QRectF(QPointF(0, 0), QSizeF(finder::kStateMapSize)).adjusted(-1, -1, 1, 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        QVERIFY2(picture.contains(texts[i].box), qPrintable(texts[i].text));
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF overlap = texts[i].box.intersected(texts[j].box);
+            QVERIFY2(overlap.width() * overlap.height() < 1.0, qPrintable(texts[i].text + " / " + texts[j].text));
+        }
+    }
 }
 
 void TestStateMaps::holderDrawsOnce()
