@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-const QColor kGround = ui::kLightGrey;
+const QColor kGround(0xC0, 0xC0, 0xC0);
 const QColor kNeighbourLine(0x80, 0x80, 0x80);
 const QColor kStateAirport(0x80, 0x00, 0x00);
 const QColor kNearbyAirport(0x00, 0x00, 0x80);

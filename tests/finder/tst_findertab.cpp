@@ -61,6 +61,8 @@ private slots:
     void cleanup();
 
     void startUpState();
+    void controlsAtTheirPlaces_data();
+    void controlsAtTheirPlaces();
     void listHoldsStatesInTableOrder();
     void decoderAfterStartUp();
     void decoderUnchangedByChoices();
@@ -138,6 +140,39 @@ void TestFinderTab::startUpState()
             QCOMPARE(m_finder->textMatrix(r, c), QString());
     }
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestFinderTab::controlsAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("lblSelState") << "lblSelState" << "Select a State" << QRect(510, 555, 2430, 210);
+    QTest::newRow("lstMaps") << "lstMaps" << QString() << QRect(375, 795, 2655, 2010);
+    QTest::newRow("lblMaps") << "lblMaps" << "State Map with Airport Locations" << QRect(120, 3060, 4860, 210);
+    QTest::newRow("imgState") << "imgState" << QString() << QRect(120, 3315, 4875, 3075);
+    QTest::newRow("lblDecode") << "lblDecode" << "Decode 3 letter IATA Airport Code" << QRect(3585, 555, 6375, 510);
+    QTest::newRow("MSFlxGridDecode") << "MSFlxGridDecode" << QString() << QRect(3705, 1050, 5925, 1920);
+    QTest::newRow("lblAF") << "lblAF" << "Airport Finder" << QRect(5115, 3060, 4425, 210);
+    QTest::newRow("MSFlxGridAF") << "MSFlxGridAF" << QString() << QRect(5010, 3315, 4605, 3075);
+}
+
+void TestFinderTab::controlsAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+
+    auto *widget = m_tab->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    if (!caption.isEmpty())
+        QCOMPARE(qobject_cast<QLabel *>(widget)->text(), caption);
+    const QPoint corner = widget->mapTo(m_window->tabs(), QPoint(0, 0));
+    const QRect pixels(corner, widget->size());
+    const QRect expected(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
+                         qRound(twips.height() / 15.0));
+    QCOMPARE(pixels, expected);
 }
 
 void TestFinderTab::listHoldsStatesInTableOrder()
