@@ -1,9 +1,46 @@
 #include "alternatestab.h"
 
+#include "forms/main/flexgrid.h"
+#include "forms/main/layout.h"
+#include "tables.h"
+
+#include <QLabel>
+
 namespace corvanta::alternates {
 
-AlternatesTab::AlternatesTab(QWidget *parent) : ui::TabPage(parent) {}
+using namespace corvanta::ui;
 
-void AlternatesTab::LoadAlternates() {}
+namespace {
+
+QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+AlternatesTab::AlternatesTab(QWidget *parent)
+    : TabPage(parent),
+      lblAlternates(captionLabel(this, "lblAlternates", QStringLiteral("Alternate Airports"))),
+      MSFlxGridAlternate(new FlexGrid(2, 3, 1, this))
+{
+    setObjectName(QStringLiteral("tabAlternates"));
+    place(lblAlternates, 2100, 1725, 6255, 210);
+    MSFlxGridAlternate->setObjectName(QStringLiteral("MSFlxGridAlternate"));
+    MSFlxGridAlternate->setAccessibleName(QStringLiteral("Alternate airports"));
+    place(MSFlxGridAlternate, 2055, 2010, 6375, 4260);
+}
+
+void AlternatesTab::LoadAlternates()
+{
+    FlexGrid::Batch batch(MSFlxGridAlternate);
+    MSFlxGridAlternate->setFormatString(QStringLiteral("<Original Airport |<Alternate Airport |<Land Miles"));
+    MSFlxGridAlternate->setRows(1);
+    MSFlxGridAlternate->setCols(3);
+    MSFlxGridAlternate->setColWidth(0, 2445);
+    MSFlxGridAlternate->setColWidth(1, 2445);
+    MSFlxGridAlternate->setColWidth(2, 1140);
+    for (const data::AlternateRow &row : data::alternatesTable()) {
+        MSFlxGridAlternate->addItem(toQString(row.original) + QLatin1Char('\t') + toQString(row.alternate)
+                                    + QLatin1Char('\t') + QString::number(row.miles));
+    }
+}
 
 }  // namespace corvanta::alternates

@@ -1,7 +1,10 @@
-// The Alternate Airports tab.
+// The Alternate Airports tab: for an airport, nearby airports a traveller can use instead,
+// with the distance over land to each.
 #pragma once
 
 #include "forms/main/tabpage.h"
+
+class QLabel;
 
 namespace corvanta::ui {
 class FlexGrid;
@@ -15,8 +18,12 @@ class AlternatesTab : public ui::TabPage
 public:
     explicit AlternatesTab(QWidget *parent = nullptr);
 
-    // Fills the alternate airports grid from the constant table.
+    // Fills the alternate airports grid from the constant table, emptying it first.
     void LoadAlternates();
+
+private:
+    QLabel *lblAlternates;
+    ui::FlexGrid *MSFlxGridAlternate;
 };
 
 }  // namespace corvanta::alternates

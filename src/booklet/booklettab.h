@@ -3,6 +3,12 @@
 
 #include "forms/main/tabpage.h"
 
+#include <QPixmap>
+#include <array>
+
+class QLabel;
+class QToolButton;
+
 namespace corvanta::booklet {
 
 class BookletTab : public ui::TabPage
@@ -15,8 +21,27 @@ public:
     void showFirstPage();
     int BookletPage() const { return m_bookletPage; }
 
+    // The picture of page n (imgcoc(n)), drawn the first time it is asked for.
+    const QPixmap &pagePicture(int n);
+
+    // The buttons' handlers; a click or the buttons' access keys call them.
+    void cmdFWD_Click();
+    void cmdBack_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showPage(int n);
+
+    QLabel *Label1;
+    QLabel *picCOC;
+    QToolButton *cmdBack;
+    QToolButton *cmdFWD;
+
     qint16 m_bookletPage = 0;
+    int m_displayedPage = -1;  // the page picCOC shows, drawn once the tab is seen
+    std::array<QPixmap, 12> imgcoc;
 };
 
 }  // namespace corvanta::booklet

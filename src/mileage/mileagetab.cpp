@@ -75,6 +75,12 @@ MileageTab::MileageTab(QWidget *parent)
     fraTripTotal->setObjectName(QStringLiteral("fraTripTotal"));
     fraTripTotal->setFont(layoutFont(QStringLiteral("Arial"), 14.25, true, true));
     setTextColor(fraTripTotal, kDarkRed);
+    // The caption sits on the frame's top line, as on a classic frame control, leaving the
+    // space inside for the total and its button.
+    fraTripTotal->setStyleSheet(QStringLiteral(
+        "QGroupBox#fraTripTotal { border: 1px solid palette(mid); margin-top: 12px; }"
+        "QGroupBox#fraTripTotal::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
     place(fraTripTotal, 6345, 4815, 3705, 1605);
 
     lblTTLMiles->setObjectName(QStringLiteral("lblTTLMiles"));
@@ -85,6 +91,15 @@ MileageTab::MileageTab(QWidget *parent)
     lblTTLMiles->setGeometry(twipsRect(1140, 345, 1395, 375));
     cmdClearMileage->setGeometry(twipsRect(390, 975, 2865, 435));
     setTextColor(cmdClearMileage, palette().color(QPalette::ButtonText));
+
+    // Screen readers name each list and grid by the caption above it.
+    lstCities->setAccessibleName(lblFrom->text());
+    MSFlxCityMile->setAccessibleName(lblTo->text());
+    lstSegments->setAccessibleName(Label2->text());
+    lblTTLMiles->setAccessibleName(fraTripTotal->title());
+    lstSegments->setCopyTrailer([this] {
+        return lblTTLMiles->text().isEmpty() ? QString() : fraTripTotal->title() + QLatin1Char('\t') + lblTTLMiles->text();
+    });
 
     connect(lstCities, &ListBox::userClicked, this, &MileageTab::lstCities_Click);
     connect(MSFlxCityMile, &FlexGrid::cellClicked, this, [this](int row, int) { MSFlxCityMile_Click(row); });

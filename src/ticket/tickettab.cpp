@@ -1,9 +1,211 @@
 #include "tickettab.h"
 
+#include "boxlabel.h"
+#include "forms/main/layout.h"
+#include "ticketpictures.h"
+#include "wrapbutton.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
 namespace corvanta::ticket {
 
-TicketTab::TicketTab(QWidget *parent) : ui::TabPage(parent) {}
+using namespace corvanta::ui;
 
-void TicketTab::showBlankTicket() {}
+namespace {
+
+// Marker colours, from the 16-colour console palette.
+const QColor kMarkerBack = bgr(0x808080);         // 8, dark grey
+const QColor kMarkerLetter = bgr(0xC0C0C0);       // 7, light grey
+const QColor kMarkerFirstLetter = bgr(0xFFFFFF);  // the layout's white, until the first reset
+const QColor kHighlightBack = bgr(0x00FFFF);      // 14, yellow
+const QColor kHighlightLetter = bgr(0x000000);    // 0, black
+
+QLabel *imageBox(QWidget *parent, const char *name)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setFrameStyle(QFrame::Box | QFrame::Plain);
+    image->setLineWidth(1);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return image;
+}
+
+}  // namespace
+
+TicketTab::TicketTab(QWidget *parent)
+    : TabPage(parent),
+      lblTktClick(captionLabel(this, "lblTktClick", QStringLiteral("Click for Section Description"))),
+      imgTicket(imageBox(this, "imgTicket")),
+      m_markers{},
+      lblTktSelection(new BoxLabel({}, this)),
+      imgTicketSection(imageBox(this, "imgTicketSection")),
+      txtTKT(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("tabTicket"));
+    const auto sections = ticketSections();
+
+    place(lblTktClick, 615, 555, 2370, 210);
+
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const TicketSection &s = sections[i];
+        const QString caption = QString::fromUtf8(s.caption);
+        // Only the important-points caption needs two lines; all buttons wrap alike.
+        auto *b = new WrapButton(caption, this);
+        b->setObjectName(QString::fromLatin1(s.button));
+        b->setFont(layoutFont(QStringLiteral("Arial"), 8.25));
+        place(b, s.buttonLeft, s.buttonTop, 2300, s.buttonHeight);
+        connect(b, &QPushButton::clicked, this, [this, i] { selectSection(i); });
+    }
+
+    imgTicket->setAccessibleName(QStringLiteral("Airline ticket"));
+    place(imgTicket, 3720, 795, 5745, 2505);
+
+    // The markers lie above the ticket picture; they take no part in the mouse's work.
+    for (std::size_t i = 0; i < m_markers.size(); ++i) {
+        const TicketSection &s = sections[i];
+        auto *marker = new BoxLabel(QString(QLatin1Char(s.letter)), this);
+        marker->setObjectName(QString::fromLatin1(s.marker));
+        marker->setAlignment(Qt::AlignCenter);
+        marker->setAccessibleName(QStringLiteral("Marker of section %1").arg(QLatin1Char(s.letter)));
+        setBackColor(marker, kMarkerBack);
+        setTextColor(marker, kMarkerFirstLetter);
+        place(marker, s.markerLeft, s.markerTop, 315, 255);
+        marker->raise();
+        m_markers[i] = marker;
+    }
+
+    lblTktSelection->setObjectName(QStringLiteral("lblTktSelection"));
+    lblTktSelection->setAlignment(Qt::AlignCenter);
+    lblTktSelection->setFont(layoutFont(QStringLiteral("Arial"), 8.25));
+    setTextColor(lblTktSelection, kDarkRed);
+    place(lblTktSelection, 3675, 3270, 5850, 300);
+
+    lblTktSelection->setAccessibleName(QStringLiteral("Section title"));
+    imgTicketSection->setAccessibleName(QStringLiteral("Enlargement of the section"));
+    place(imgTicketSection, 3690, 3600, 5850, 1470);
+
+    txtTKT->setObjectName(QStringLiteral("txtTKT"));
+    txtTKT->setAccessibleName(QStringLiteral("Section commentary"));
+    txtTKT->setReadOnly(true);
+    txtTKT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtTKT->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtTKT->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtTKT->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtTKT->setFont(layoutFont(QStringLiteral("Arial"), 9));
+    txtTKT->setFrameStyle(QFrame::Box | QFrame::Plain);
+    txtTKT->setLineWidth(1);
+    QPalette text = txtTKT->palette();
+    text.setColor(QPalette::Base, Qt::white);
+    text.setColor(QPalette::Text, Qt::black);
+    txtTKT->setPalette(text);
+    place(txtTKT, 3675, 5100, 5850, 1320);
+}
+
+void TicketTab::showBlankTicket() { imgTicket->setPixmap(blankTicket()); }
+
+void TicketTab::ResetTicket()
+{
+    txtTKT->setVisible(true);
+    imgTicket->setPixmap(blankTicket());
+    for (QLabel *marker : m_markers)
+        setBackColor(marker, kMarkerBack);
+    for (QLabel *marker : m_markers)
+        setTextColor(marker, kMarkerLetter);
+    for (QLabel *marker : m_markers)
+        marker->setVisible(true);
+}
+
+// Every button of the tab: the section's commentary, enlargement, marker and title. The
+// sample also puts its completed ticket in place of the blank one, without markers, until
+// the next choice resets the tab.
+void TicketTab::selectSection(std::size_t index)
+{
+    const TicketSection &s = ticketSections()[index];
+    ResetTicket();
+    txtTKT->setPlainText(QString::fromUtf8(s.commentary));
+    txtTKT->verticalScrollBar()->setValue(0);
+    imgTicketSection->setPixmap(enlargement(index));
+    if (index < m_markers.size()) {
+        setBackColor(m_markers[index], kHighlightBack);
+        setTextColor(m_markers[index], kHighlightLetter);
+    }
+    lblTktSelection->setText(QString::fromUtf8(s.title));
+    if (s.drawTicket) {
+        imgTicket->setPixmap(completedTicket(index));
+        for (QLabel *marker : m_markers)
+            marker->setVisible(false);
+    }
+}
+
+void TicketTab::showEvent(QShowEvent *event)
+{
+    TabPage::showEvent(event);
+    if (m_pictureRatio != 0 && m_pictureRatio != devicePixelRatioF())
+        redrawForPixelRatio();
+}
+
+// Draws the pictures again for a new screen, keeping the ones on show.
+void TicketTab::redrawForPixelRatio()
+{
+    const qint64 ticketShown = imgTicket->pixmap().cacheKey();
+    const qint64 sectionShown = imgTicketSection->pixmap().cacheKey();
+    const bool blankShown = !imgtktBlank.isNull() && ticketShown == imgtktBlank.cacheKey();
+    std::size_t enlargementShown = m_enlargements.size();
+    std::size_t ticketPictureShown = m_ticketPictures.size();
+    for (std::size_t i = 0; i < m_enlargements.size(); ++i) {
+        if (!m_enlargements[i].isNull() && m_enlargements[i].cacheKey() == sectionShown)
+            enlargementShown = i;
+        if (!m_ticketPictures[i].isNull() && m_ticketPictures[i].cacheKey() == ticketShown)
+            ticketPictureShown = i;
+    }
+    usePixelRatio();
+    if (blankShown)
+        imgTicket->setPixmap(blankTicket());
+    if (ticketPictureShown < m_ticketPictures.size())
+        imgTicket->setPixmap(completedTicket(ticketPictureShown));
+    if (enlargementShown < m_enlargements.size())
+        imgTicketSection->setPixmap(enlargement(enlargementShown));
+}
+
+void TicketTab::usePixelRatio()
+{
+    if (m_pictureRatio == devicePixelRatioF())
+        return;
+    m_pictureRatio = devicePixelRatioF();
+    imgtktBlank = {};
+    m_enlargements = {};
+    m_ticketPictures = {};
+}
+
+const QPixmap &TicketTab::blankTicket()
+{
+    usePixelRatio();
+    if (imgtktBlank.isNull())
+        imgtktBlank = renderPicture(kTicketPictureSize, drawBlankTicket, m_pictureRatio);
+    return imgtktBlank;
+}
+
+const QPixmap &TicketTab::enlargement(std::size_t index)
+{
+    usePixelRatio();
+    if (m_enlargements[index].isNull()) {
+        m_enlargements[index] =
+            renderPicture(kEnlargementSize, ticketSections()[index].drawEnlargement, m_pictureRatio);
+    }
+    return m_enlargements[index];
+}
+
+const QPixmap &TicketTab::completedTicket(std::size_t index)
+{
+    usePixelRatio();
+    if (m_ticketPictures[index].isNull()) {
+        m_ticketPictures[index] =
+            renderPicture(kTicketPictureSize, ticketSections()[index].drawTicket, m_pictureRatio);
+    }
+    return m_ticketPictures[index];
+}
 
 }  // namespace corvanta::ticket

@@ -1,7 +1,16 @@
-// The Airline Ticket Tutorial tab.
+// The Airline Ticket Tutorial tab: a blank ticket with lettered markers over its areas, a
+// column of section buttons, and for the chosen section a title, an enlargement of the area
+// and a commentary. The selection lives only in what the controls show.
 #pragma once
 
 #include "forms/main/tabpage.h"
+#include "ticketsections.h"
+
+#include <QPixmap>
+#include <array>
+
+class QLabel;
+class QPlainTextEdit;
 
 namespace corvanta::ticket {
 
@@ -13,6 +22,35 @@ public:
 
     // Start-up state: the blank ticket in the ticket picture.
     void showBlankTicket();
+
+    // Returns the tab to its neutral look; title, enlargement and commentary stay as they are.
+    void ResetTicket();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void selectSection(std::size_t index);
+    const QPixmap &blankTicket();
+    const QPixmap &enlargement(std::size_t index);
+    const QPixmap &completedTicket(std::size_t index);
+    void usePixelRatio();  // empties the holders if the screen's pixel ratio changed
+    void redrawForPixelRatio();
+
+    QLabel *lblTktClick;
+    QLabel *imgTicket;
+    std::array<QLabel *, kSectionCount> m_markers;
+    QLabel *lblTktSelection;
+    QLabel *imgTicketSection;
+    QPlainTextEdit *txtTKT;
+
+    // Picture holders, drawn at first use at m_pictureRatio: the blank ticket (imgtktBlank),
+    // the enlargement of each entry (imgTkta, imgtktb, imgtktc ..., imgTKTPoints) and the
+    // completed ticket of the sample.
+    qreal m_pictureRatio = 0;
+    QPixmap imgtktBlank;
+    std::array<QPixmap, 16> m_enlargements;
+    std::array<QPixmap, 16> m_ticketPictures;
 };
 
 }  // namespace corvanta::ticket

@@ -2,7 +2,10 @@
 
 #include "layout.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <algorithm>
 #include <QKeyEvent>
 
 namespace corvanta::ui {
@@ -204,8 +207,27 @@ void FlexGrid::syncHeader()
     horizontalHeader()->setVisible(m_model.m_fixedRows > 0 && !m_model.m_rows.empty());
 }
 
+QString FlexGrid::selectedRowsText() const
+{
+    QList<int> selected;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        selected.append(index.row() + fixedRows());
+    std::sort(selected.begin(), selected.end());
+    QStringList lines;
+    for (int row : std::as_const(selected))
+        lines.append(m_model.m_rows[size_t(row)].join(QLatin1Char('\t')));
+    return lines.join(QLatin1Char('\n'));
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        const QString text = selectedRowsText();
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text + QLatin1Char('\n'));
+        event->accept();
+        return;
+    }
     const bool activate = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
                           || event->key() == Qt::Key_Space;
     if (activate && event->modifiers() == Qt::NoModifier) {

@@ -54,6 +54,7 @@ public:
     QString text() const;                        // the current cell
     Qt::Alignment colAlignment(int col) const;
     int currentGridRow() const;                  // -1 when no cell is current
+    QString selectedRowsText() const;            // tab-separated, one line a row
 
     // Groups many changes into one update of the view (a fill of several hundred rows).
     class Batch

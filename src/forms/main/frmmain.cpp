@@ -3,6 +3,7 @@
 #include "alternates/alternatestab.h"
 #include "booklet/booklettab.h"
 #include "finder/findertab.h"
+#include "helptips.h"
 #include "layout.h"
 #include "menubar.h"
 #include "mileage/mileagetab.h"
@@ -127,12 +128,14 @@ frmMain::frmMain(QWidget *parent)
     lblHelp->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblHelp->setLineWidth(1);
     lblHelp->setWordWrap(true);
+    lblHelp->setTextFormat(Qt::PlainText);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHelp->setFont(layoutFont(QStringLiteral("Arial"), 8.25));
     setTextColor(lblHelp, kDarkGrey);
     lblHelp->setToolTip(QStringLiteral("As you move the cursor over sections of the program, useful help tips "
                                        "will appear in this section of the screen."));
 
+    new HelpTipFilter(lblHelp, this);
     buildMenuBar(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

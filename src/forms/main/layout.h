@@ -35,6 +35,8 @@ inline const QColor kDarkGrey = bgr(0x404040);
 inline const QColor kLightGrey = bgr(0xC0C0C0);
 inline const QColor kWhite = bgr(0xFFFFFF);
 
+// The installed family that stands for a family the layouts name.
+QString installedFamily(const QString &family);
 QFont layoutFont(const QString &family, qreal points, bool bold = false, bool italic = false);
 
 // The common caption label of the tabs: centred dark red "Arial" 9.

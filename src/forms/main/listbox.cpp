@@ -2,6 +2,8 @@
 
 #include "labelorder.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -68,6 +70,16 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     QListWidget::mousePressEvent(event);
 }
 
+// The second press of a double click selects as a click does (choosing the same entry
+// again refills the same rows).
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressedOnEntry = false;
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) && listIndex() >= 0)
+        emit userClicked();
+}
+
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListWidget::mouseReleaseEvent(event);
@@ -77,8 +89,33 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
+QString ListBox::copyText() const
+{
+    QStringList lines;
+    const int selected = listIndex();
+    if (selected >= 0) {
+        lines.append(item(selected)->text());
+    } else {
+        for (int i = 0; i < count(); ++i)
+            lines.append(item(i)->text());
+    }
+    if (m_copyTrailer) {
+        const QString trailer = m_copyTrailer();
+        if (!trailer.isEmpty())
+            lines.append(trailer);
+    }
+    return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        const QString text = copyText();
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+        event->accept();
+        return;
+    }
     const int before = listIndex();
     const int currentBefore = currentRow();
     QListWidget::keyPressEvent(event);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <functional>
 
 namespace corvanta::ui {
 
@@ -21,17 +22,24 @@ public:
     QString selectedText() const;
     void clearEntries();
 
+    // Ctrl+C copies the highlighted entry (every entry when none is), one a line, followed
+    // by what `trailer` returns when it is set and not empty.
+    QString copyText() const;
+    void setCopyTrailer(std::function<QString()> trailer) { m_copyTrailer = std::move(trailer); }
+
 signals:
     void userClicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Order m_order;
     bool m_pressedOnEntry = false;
+    std::function<QString()> m_copyTrailer;
 };
 
 }  // namespace corvanta::ui

@@ -1,10 +1,50 @@
-// The menu bar of the main window.
+// The menu bar of the main window: the Utilities reference menus (read off the open menu,
+// their entries do nothing), the glossary and help files, the About box and Exit.
 #pragma once
 
+#include "helplauncher.h"
+
+#include <QObject>
+
 class QMainWindow;
+class QMenu;
 
 namespace corvanta::ui {
 
-void buildMenuBar(QMainWindow *window);
+class frmAbout;
+
+struct MenuEntry
+{
+    QString name;     // object name
+    QString caption;  // shown exactly, spaces included
+};
+
+// The 24 Hour Clock entries, midnight to 11 PM, and the Phonetic Alphabet entries, A to Z.
+QList<MenuEntry> clockEntries();
+QList<MenuEntry> alphabetEntries();
+
+class MainMenu : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainMenu(QMainWindow *window);
+
+    HelpLauncher &helpLauncher() { return m_help; }
+    // The About box, once it has been opened; it lives as long as the main window.
+    frmAbout *aboutBox() const { return m_about; }
+
+    void mnuGlossary_Click();
+    void mnuHelp_Click();
+    void mnuAbout_Click();
+    void mnuExit_Click();
+
+private:
+    QMainWindow *m_window;
+    HelpLauncher m_help;
+    frmAbout *m_about = nullptr;  // a child of the window
+};
+
+// Builds the menu bar on the window; the returned object is a child of the window.
+MainMenu *buildMenuBar(QMainWindow *window);
 
 }  // namespace corvanta::ui

@@ -1,0 +1,135 @@
+// Times every user action of the main window, from the click to the window repainted, and
+// prints a table of medians. Each action runs on a fresh window where it matters (first map
+// drawn, first page drawn), so the figures include first-use drawing.
+// Usage: actions_bench [repeats]   (offscreen unless QT_QPA_PLATFORM is set)
+#include "booklet/booklettab.h"
+#include "forms/main/appsetup.h"
+#include "forms/main/flexgrid.h"
+#include "forms/main/frmmain.h"
+#include "forms/main/listbox.h"
+#include "tables.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace corvanta;
+
+namespace {
+
+struct Window {
+    std::unique_ptr<ui::frmMain> main = std::make_unique<ui::frmMain>();
+    Window()
+    {
+        main->show();
+        (void)QTest::qWaitForWindowExposed(main.get());
+        main->activateWindow();
+    }
+    template <typename T>
+    T *find(const char *name) const { return main->findChild<T *>(QString::fromLatin1(name)); }
+    void tab(int index) const
+    {
+        main->tabs()->setCurrentIndex(index);
+        main->repaint();
+    }
+};
+
+void clickRow(QListWidget *list, int row)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+int rowOf(QListWidget *list, const QString &text)
+{
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    return items.isEmpty() ? -1 : list->row(items.front());
+}
+
+// Runs `prepare` (not timed) then `action` followed by a synchronous repaint (timed).
+double timeOnce(Window &w, const std::function<void(Window &)> &action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action(w);
+    w.main->repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Row {
+    QString name;
+    std::vector<double> ms;
+};
+
+void report(const Row &row)
+{
+    std::vector<double> v = row.ms;
+    std::sort(v.begin(), v.end());
+    std::printf("  %-44s %8.2f %8.2f %8.2f\n", qPrintable(row.name), v[v.size() / 2], v.front(), v.back());
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setUpApplication();
+    const int repeats = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+
+    // The largest mileage entry.
+    int largest = 0;
+    for (int d = 0; d < 414; ++d) {
+        if (data::mileageEntry(d).size() > data::mileageEntry(largest).size())
+            largest = d;
+    }
+    const std::string_view label = data::departureCities()[size_t(largest)].label;
+    const QString largestLabel = QString::fromUtf8(label.data(), qsizetype(label.size()));
+
+    std::vector<Row> rows;
+    auto measure = [&](const QString &name, int tab, const std::function<void(Window &)> &prepare,
+                       const std::function<void(Window &)> &action) {
+        Row row{name, {}};
+        for (int i = 0; i < repeats; ++i) {
+            Window w;
+            w.tab(tab);
+            if (prepare)
+                prepare(w);
+            row.ms.push_back(timeOnce(w, action));
+        }
+        rows.push_back(row);
+        report(rows.back());
+    };
+
+    std::printf("user actions, %d runs each, click to repaint (ms)\n", repeats);
+    std::printf("  %-44s %8s %8s %8s\n", "action", "median", "min", "max");
+    measure(QStringLiteral("choose Atlanta GA (120 rows)"), 1, nullptr, [](Window &w) {
+        auto *list = w.find<ui::ListBox>("lstCities");
+        clickRow(list, rowOf(list, QStringLiteral("Atlanta GA")));
+    });
+    measure(QStringLiteral("choose %1 (%2 rows)").arg(largestLabel).arg(data::mileageEntry(largest).size()), 1,
+            nullptr, [largest](Window &w) { clickRow(w.find<ui::ListBox>("lstCities"), largest); });
+    measure(QStringLiteral("add a city pair to the trip"), 1,
+            [](Window &w) { clickRow(w.find<ui::ListBox>("lstCities"), 27); },
+            [](Window &w) {
+                auto *grid = w.find<ui::FlexGrid>("MSFlxCityMile");
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualRect(grid->model()->index(3, 0)).center());
+            });
+    measure(QStringLiteral("turn a booklet page (first time)"), 3, nullptr,
+            [](Window &w) { QTest::mouseClick(w.find<QAbstractButton>("cmdFWD"), Qt::LeftButton); });
+    measure(QStringLiteral("select ticket section C (first time)"), 4, nullptr,
+            [](Window &w) { QTest::mouseClick(w.find<QAbstractButton>("cmdTktC"), Qt::LeftButton); });
+    measure(QStringLiteral("switch to the Mileage tab"), 0, nullptr, [](Window &w) { w.tab(1); });
+    return 0;
+}

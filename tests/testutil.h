@@ -1,0 +1,50 @@
+// Small helpers the GUI suites share: drive the real widgets as a user would.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace corvanta::testutil {
+
+// Clicks list entry `row` (scrolled into view first).
+inline void clickListRow(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Clicks the cell at model row/column of an item view (scrolled into view first).
+inline void clickCell(QAbstractItemView *view, int row, int column)
+{
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+// Runs `action` (which opens a modal dialog); `onModal` is called with the dialog once it is
+// up, and must close it. Returns whether a modal dialog appeared.
+inline bool withModal(const std::function<void()> &action, const std::function<void(QWidget *)> &onModal)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll.stop();
+            seen = true;
+            onModal(modal);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+}  // namespace corvanta::testutil
