@@ -1,10 +1,141 @@
 #include "findertab.h"
 
+#include "forms/main/flexgrid.h"
+#include "forms/main/layout.h"
+#include "forms/main/listbox.h"
+#include "statemap.h"
+#include "tables.h"
+
+#include <QApplication>
+#include <QLabel>
+
 namespace corvanta::finder {
 
-FinderTab::FinderTab(QWidget *parent) : ui::TabPage(parent) {}
+using namespace corvanta::ui;
 
-void FinderTab::LoadDecode() {}
-void FinderTab::LoadStates() {}
+namespace {
+
+QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+FinderTab::FinderTab(QWidget *parent)
+    : TabPage(parent),
+      lblSelState(captionLabel(this, "lblSelState", QStringLiteral("Select a State"))),
+      lstMaps(new ListBox(ListBox::Order::Unsorted, this)),
+      lblMaps(captionLabel(this, "lblMaps", QStringLiteral("State Map with Airport Locations"))),
+      imgState(new QLabel(this)),
+      lblDecode(captionLabel(this, "lblDecode", QStringLiteral("Decode 3 letter IATA Airport Code"))),
+      MSFlxGridDecode(new FlexGrid(1, 2, 0, this)),
+      lblAF(captionLabel(this, "lblAF", QStringLiteral("Airport Finder"))),
+      MSFlxGridAF(new FlexGrid(2, 4, 1, this)),
+      m_imgMap(data::states().size())
+{
+    setObjectName(QStringLiteral("tabFinder"));
+
+    place(lblSelState, 510, 555, 2430, 210);
+    lstMaps->setObjectName(QStringLiteral("lstMaps"));
+    lstMaps->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    lstMaps->setAccessibleName(QStringLiteral("States"));
+    place(lstMaps, 375, 795, 2655, 2010);
+
+    place(lblMaps, 120, 3060, 4860, 210);
+    imgState->setObjectName(QStringLiteral("imgState"));
+    imgState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgState->setAccessibleName(QStringLiteral("State map with airport locations"));
+    place(imgState, 120, 3315, 4875, 3075);
+
+    place(lblDecode, 3585, 555, 6375, 510);
+    MSFlxGridDecode->setObjectName(QStringLiteral("MSFlxGridDecode"));
+    MSFlxGridDecode->setAccessibleName(QStringLiteral("Airport code decoder"));
+    place(MSFlxGridDecode, 3705, 1050, 5925, 1920);
+
+    place(lblAF, 5115, 3060, 4425, 210);
+    MSFlxGridAF->setObjectName(QStringLiteral("MSFlxGridAF"));
+    MSFlxGridAF->setAccessibleName(QStringLiteral("Airport finder"));
+    place(MSFlxGridAF, 5010, 3315, 4605, 3075);
+
+    connect(lstMaps, &ListBox::userClicked, this, &FinderTab::lstMaps_Click);
+}
+
+void FinderTab::LoadDecode()
+{
+    FlexGrid::Batch batch(MSFlxGridDecode);
+    MSFlxGridDecode->setRows(0);
+    MSFlxGridDecode->setCols(2);
+    MSFlxGridDecode->setColWidth(0, 600);
+    MSFlxGridDecode->setColWidth(1, 5000);
+    for (const auto &row : data::decoderTable())
+        MSFlxGridDecode->addItem(toQString(row.code) + QLatin1Char('\t') + toQString(row.name));
+}
+
+void FinderTab::LoadStates()
+{
+    lstMaps->setUpdatesEnabled(false);
+    for (const auto &state : data::states())
+        lstMaps->addEntry(toQString(state.name));
+    lstMaps->setUpdatesEnabled(true);
+}
+
+const QString &FinderTab::finderFormat()
+{
+    static const QString format =
+        QStringLiteral("<City                                              |<Miles  |<Direction|<Airport");
+    return format;
+}
+
+void FinderTab::lstMaps_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int i = lstMaps->listIndex();
+    if (i >= 0) {
+        imgState->setPixmap(imgMap(i));
+        // One update of the grid for the fill and the header together.
+        FlexGrid::Batch batch(MSFlxGridAF);
+        if (i <= 3)
+            LoadAFA();
+        else if (i <= 5)
+            LoadAFB();
+        else
+            LoadAFC();
+        MSFlxGridAF->setFormatString(finderFormat());
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void FinderTab::LoadAFA() { fillFinder({}); }
+
+void FinderTab::LoadAFB() { fillFinder({2600, 600, 600, 700}); }
+
+void FinderTab::LoadAFC() { fillFinder({}); }
+
+void FinderTab::fillFinder(std::initializer_list<int> widthsTwips)
+{
+    FlexGrid::Batch batch(MSFlxGridAF);
+    MSFlxGridAF->setRows(1);
+    MSFlxGridAF->setCols(4);
+    int col = 0;
+    for (int twips : widthsTwips)
+        MSFlxGridAF->setColWidth(col++, twips);
+    const int state = lstMaps->listIndex();
+    if (state < 0)
+        return;
+    const QLatin1Char tab('\t');
+    for (const auto &row : data::finderTable(state)) {
+        MSFlxGridAF->addItem(toQString(row.city) + tab + QString::number(row.miles) + tab
+                             + toQString(data::compassText(row.direction)) + tab + toQString(row.airport));
+    }
+}
+
+const QPixmap &FinderTab::imgMap(int stateIndex)
+{
+    HeldMap &held = m_imgMap[size_t(stateIndex)];
+    const qreal ratio = imgState->devicePixelRatioF();
+    if (held.picture.isNull() || held.ratio != ratio) {
+        held.picture = renderStateMap(stateIndex, ratio);
+        held.ratio = ratio;
+    }
+    return held.picture;
+}
 
 }  // namespace corvanta::finder

@@ -3,6 +3,17 @@
 
 #include "forms/main/tabpage.h"
 
+#include <QPixmap>
+#include <initializer_list>
+#include <vector>
+
+class QLabel;
+
+namespace corvanta::ui {
+class FlexGrid;
+class ListBox;
+}
+
 namespace corvanta::finder {
 
 class FinderTab : public ui::TabPage
@@ -13,6 +24,39 @@ public:
 
     void LoadDecode();  // fills the decoder grid once
     void LoadStates();  // fills the state list
+
+    // The Click of the state list: map, finder rows and header of the chosen state.
+    void lstMaps_Click();
+
+    // Fill procedures of the finder grid; each reads the selected state from the list.
+    void LoadAFA();  // Alabama to Arkansas
+    void LoadAFB();  // California and Colorado
+    void LoadAFC();  // Connecticut to Wyoming
+
+    // The picture holder of state i's map, drawn at first use.
+    const QPixmap &imgMap(int stateIndex);
+
+    // The finder grid's header: four left-aligned columns, widths from the captions.
+    static const QString &finderFormat();
+
+private:
+    void fillFinder(std::initializer_list<int> widthsTwips);
+
+    QLabel *lblSelState;
+    ui::ListBox *lstMaps;
+    QLabel *lblMaps;
+    QLabel *imgState;
+    QLabel *lblDecode;
+    ui::FlexGrid *MSFlxGridDecode;
+    QLabel *lblAF;
+    ui::FlexGrid *MSFlxGridAF;
+
+    struct HeldMap
+    {
+        QPixmap picture;
+        qreal ratio = 0;
+    };
+    std::vector<HeldMap> m_imgMap;
 };
 
 }  // namespace corvanta::finder

@@ -1,11 +1,22 @@
-// The outline map of the United States on the title page.
+// The outline map of the United States: the title page's picture, and the small locator map
+// in a corner of every state map.
 #pragma once
 
 #include <QPixmap>
+#include <QRectF>
+
+class QPainter;
 
 namespace corvanta::finder {
 
+inline constexpr QSize kTitleMapSize(665, 419);
+
 // 665 x 419 logical pixels, drawn at the given device pixel ratio.
 QPixmap renderTitleMap(qreal devicePixelRatio);
+
+// Draws the 50 states' outlines into target, keeping the frame's proportions and centred in
+// it. The state with index highlightState (none when -1) is filled yellow; a state too small
+// to see at this size gets a yellow marker as well.
+void drawUsOutline(QPainter &painter, const QRectF &target, int highlightState);
 
 }  // namespace corvanta::finder
