@@ -48,21 +48,41 @@ key alt+o;  key alt+greater; key alt+greater; key alt+less
 key alt+k;  click 1500 900; click 1500 1800; click 1500 5300; click 1500 5800
 key alt+f;  click 1500 1000; key Down; click 6000 1500; click 6000 4000
 key alt+c
-key alt+a;  sleep 0.5
-about=$(xdotool search --name '^About Corvanta - USA$' 2>/dev/null | head -n1 || true)
-[ -n "$about" ] && { xdotool windowfocus "$about" 2>/dev/null || true; sleep 0.2; }
-key Escape; xdotool windowfocus "$win" 2>/dev/null || true
+key alt+a
+about=""
+for _ in $(seq 30); do
+    about=$(xdotool search --name '^About Corvanta - USA$' 2>/dev/null | head -n1 || true)
+    [ -n "$about" ] && break
+    sleep 0.1
+done
+if [ -n "$about" ]; then
+    xdotool windowfocus "$about" 2>/dev/null || true
+    sleep 0.2
+    key Escape
+    for _ in $(seq 30); do xdotool search --onlyvisible --name '^About Corvanta - USA$' >/dev/null 2>&1 || break; sleep 0.1; done
+fi
+xdotool windowfocus "$win" 2>/dev/null || true
 key alt+u;  key Escape; key Escape
 # Exit from the menu bar; without a window manager a popup or dialog may still hold the
 # keyboard, so the main window is given the focus again before each try.
-for _ in 1 2 3; do
+for try in 1 2 3; do
     xdotool windowfocus "$win" 2>/dev/null || true
     key Escape
-    key alt+x
+    if [ "$try" = 1 ]; then
+        key alt+x
+    else
+        # "E&xit" is the last command on the menu bar, after "&About".
+        xdotool mousemove --window "$win" 240 10 click 1
+    fi
     for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app" 2>/dev/null || break
 done
-if kill -0 "$app" 2>/dev/null; then echo "nowrites: the program did not end on Exit"; exit 1; fi
+if kill -0 "$app" 2>/dev/null; then
+    echo "nowrites: the program did not end on Exit; its windows:"
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "  $(xdotool getwindowname "$w" 2>/dev/null)"; done
+    [ -n "${NOWRITES_SHOT:-}" ] && import -window root "$NOWRITES_SHOT" 2>/dev/null
+    exit 1
+fi
 wait "$app" || true
 
 # What counts as a write, a creation or a network socket.

@@ -116,7 +116,7 @@ void FlexGrid::setWidthPixels(int col, int pixels)
         setColumnWidth(col, pixels);
 }
 
-int FlexGrid::captionMargin() { return 8; }
+int FlexGrid::captionMargin() { return 4; }
 
 void FlexGrid::setFormatString(const QString &format)
 {
