@@ -7,6 +7,7 @@
 #include "forms/main/flexgrid.h"
 #include "forms/main/frmmain.h"
 #include "forms/main/listbox.h"
+#include "finder/statemap.h"
 #include "tables.h"
 
 #include <QAbstractButton>
@@ -126,10 +127,57 @@ int main(int argc, char *argv[])
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                                   grid->visualRect(grid->model()->index(3, 0)).center());
             });
+    measure(QStringLiteral("choose California (801 rows, first map)"), 5, nullptr, [](Window &w) {
+        auto *list = w.find<ui::ListBox>("lstMaps");
+        clickRow(list, rowOf(list, QStringLiteral("California")));
+    });
+    measure(QStringLiteral("choose California again"), 5,
+            [](Window &w) {
+                auto *list = w.find<ui::ListBox>("lstMaps");
+                clickRow(list, rowOf(list, QStringLiteral("California")));
+                clickRow(list, rowOf(list, QStringLiteral("Alabama")));
+            },
+            [](Window &w) {
+                auto *list = w.find<ui::ListBox>("lstMaps");
+                clickRow(list, rowOf(list, QStringLiteral("California")));
+            });
+    {
+        // Every state map drawn for the first time: the slowest state's median.
+        Row slowest{QStringLiteral("draw a state map (slowest of 50)"), {}};
+        double worst = 0;
+        for (int s = 0; s < 50; ++s) {
+            std::vector<double> v;
+            for (int i = 0; i < repeats; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                const QPixmap map = finder::renderStateMap(s, 1.0);
+                v.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+            std::sort(v.begin(), v.end());
+            if (v[v.size() / 2] > worst) {
+                worst = v[v.size() / 2];
+                slowest = {QStringLiteral("draw a state map (slowest: %1)")
+                               .arg(QString::fromUtf8(data::states()[size_t(s)].name.data(),
+                                                      qsizetype(data::states()[size_t(s)].name.size()))),
+                           v};
+            }
+        }
+        report(slowest);
+    }
     measure(QStringLiteral("turn a booklet page (first time)"), 3, nullptr,
             [](Window &w) { QTest::mouseClick(w.find<QAbstractButton>("cmdFWD"), Qt::LeftButton); });
     measure(QStringLiteral("select ticket section C (first time)"), 4, nullptr,
             [](Window &w) { QTest::mouseClick(w.find<QAbstractButton>("cmdTktC"), Qt::LeftButton); });
+    measure(QStringLiteral("open the About box"), 0, nullptr, [](Window &w) {
+        QAction *about = w.main->menuBar()->findChild<QAction *>(QStringLiteral("mnuAbout"));
+        QTimer::singleShot(0, [] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                box->repaint();
+                box->close();
+            }
+        });
+        about->trigger();
+    });
     measure(QStringLiteral("switch to the Mileage tab"), 0, nullptr, [](Window &w) { w.tab(1); });
     return 0;
 }
