@@ -102,6 +102,18 @@ TicketTab::TicketTab(QWidget *parent)
     text.setColor(QPalette::Text, Qt::black);
     txtTKT->setPalette(text);
     place(txtTKT, 3675, 5100, 5850, 1320);
+
+    // Tab runs down the column of buttons, then into the commentary.
+    QWidget *previous = nullptr;
+    for (const TicketSection &section : ticketSections()) {
+        if (auto *b = findChild<QWidget *>(QString::fromLatin1(section.button))) {
+            if (previous)
+                setTabOrder(previous, b);
+            previous = b;
+        }
+    }
+    if (previous)
+        setTabOrder(previous, txtTKT);
 }
 
 void TicketTab::showBlankTicket() { imgTicket->setPixmap(blankTicket()); }

@@ -52,6 +52,8 @@ private slots:
     void everyControlHasADistinctName_data();
     void everyControlHasADistinctName();
     void picturesAreDrawnAtThePixelRatio();
+    void tabOrderFollowsTheLayout_data();
+    void tabOrderFollowsTheLayout();
 };
 
 void TestDesktop::everyControlHasADistinctName_data()
@@ -111,6 +113,45 @@ void TestDesktop::picturesAreDrawnAtThePixelRatio()
             QVERIFY2(logical.width() >= 32 && logical.height() >= 32, qPrintable(label->objectName()));
         }
     }
+}
+
+void TestDesktop::tabOrderFollowsTheLayout_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Mileage") << 1
+                             << QStringList{"lstCities", "MSFlxCityMile", "lstSegments", "cmdRemove", "cmdClearMileage"};
+    QTest::newRow("Alternate Airports") << 2 << QStringList{"MSFlxGridAlternate"};
+    QTest::newRow("Contract of Carriage") << 3 << QStringList{"cmdBack", "cmdFWD"};
+    QStringList ticket;
+    for (char c = 'A'; c <= 'N'; ++c)
+        ticket << QStringLiteral("cmdTkt%1").arg(QLatin1Char(c));
+    ticket << "cmdTktSample" << "cmdTKTPoints" << "txtTKT";
+    QTest::newRow("Airline Ticket Tutorial") << 4 << ticket;
+    QTest::newRow("Airport Finder") << 5 << QStringList{"lstMaps", "MSFlxGridDecode", "MSFlxGridAF"};
+}
+
+// Tab walks the controls of a tab in the order a reader of the layout meets them.
+void TestDesktop::tabOrderFollowsTheLayout()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, order);
+    ui::frmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.tabs()->setCurrentIndex(tab);
+    QWidget *page = window.tabs()->widget(tab);
+    QStringList seen;
+    for (QWidget *w = page->nextInFocusChain(); w != page && seen.size() < 100; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()
+            && !seen.contains(w->objectName()))
+            seen << w->objectName();
+    }
+    // The chain is a cycle through the window: read it from the tab's first control.
+    const qsizetype first = seen.indexOf(order.front());
+    QVERIFY(first >= 0);
+    seen = seen.mid(first) + seen.mid(0, first);
+    QCOMPARE(seen, order);
 }
 
 QTEST_MAIN(TestDesktop)
