@@ -9,6 +9,7 @@
 #include "forms/main/listbox.h"
 #include "finder/statemap.h"
 #include "tables.h"
+#include "text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,6 +132,15 @@ int main(int argc, char *argv[])
         auto *list = w.find<ui::ListBox>("lstMaps");
         clickRow(list, rowOf(list, QStringLiteral("California")));
     });
+    int biggestState = 0;
+    for (int st = 0; st < 50; ++st) {
+        if (data::finderTable(st).size() > data::finderTable(biggestState).size())
+            biggestState = st;
+    }
+    measure(QStringLiteral("choose %1 (%2 rows, first map)")
+                .arg(toQString(data::states()[size_t(biggestState)].name))
+                .arg(data::finderTable(biggestState).size()),
+            5, nullptr, [biggestState](Window &w) { clickRow(w.find<ui::ListBox>("lstMaps"), biggestState); });
     measure(QStringLiteral("choose California again"), 5,
             [](Window &w) {
                 auto *list = w.find<ui::ListBox>("lstMaps");
