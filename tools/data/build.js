@@ -549,14 +549,18 @@ for (let s = 0; s < states.length; s++) {
         if (best) mapPlaces.push([s, 'neighbour', nb.label, fix5(best.x), fix5(best.y)]);
     }
     // Airports.
+    // An airport belongs to the state its record names; the simplified outline decides only
+    // for airports whose record names none (a coastal airport may fall just outside it).
     const inState = new Set(), beyond = new Set();
+    const belongs = (a, x) => (a.state ? a.state === states[s].abbr : pointInPolys(x, a.lat, polys));
     for (const r of finderByState[s]) {
         const a = airports.get(r.code);
-        (pointInPolys(a.lon, a.lat, polys) ? inState : beyond).add(a.code);
+        const x = states[s].abbr === 'AK' && a.lon > 0 ? a.lon - 360 : a.lon;
+        (belongs(a, x) ? inState : beyond).add(a.code);
     }
     for (const a of scheduled) {
         const x = states[s].abbr === 'AK' && a.lon > 0 ? a.lon - 360 : a.lon;
-        if (pointInPolys(x, a.lat, polys)) { inState.add(a.code); continue; }
+        if (belongs(a, x)) { inState.add(a.code); continue; }
         if (x < vx0 || x > vx1 || a.lat < vy0 || a.lat > vy1) continue;
         let d = Infinity;
         for (const poly of polys) d = Math.min(d, ringDistance(x, a.lat, poly[0], kx));
