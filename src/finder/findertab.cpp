@@ -1,5 +1,6 @@
 #include "findertab.h"
 
+#include "forms/main/busycursor.h"
 #include "forms/main/flexgrid.h"
 #include "forms/main/layout.h"
 #include "forms/main/listbox.h"
@@ -86,7 +87,7 @@ const QString &FinderTab::finderFormat()
 
 void FinderTab::lstMaps_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BusyCursor busy;
     const int i = lstMaps->listIndex();
     if (i >= 0) {
         imgState->setPixmap(imgMap(i));
@@ -100,7 +101,6 @@ void FinderTab::lstMaps_Click()
             LoadAFC();
         MSFlxGridAF->setFormatString(finderFormat());
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void FinderTab::LoadAFA() { fillFinder({}); }

@@ -1,5 +1,6 @@
 #include "mileagetab.h"
 
+#include "forms/main/busycursor.h"
 #include "forms/main/flexgrid.h"
 #include "text.h"
 #include "forms/main/layout.h"
@@ -18,16 +19,6 @@ namespace corvanta::mileage {
 using namespace corvanta::ui;
 
 namespace {
-
-// The hourglass while a handler fills a view.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
