@@ -36,6 +36,10 @@ public:
         for (long i = 0; i < events; ++i) {
             step();
             QCoreApplication::processEvents();
+            if (i > 0 && i % 10000 == 0) {
+                std::printf("monkey: %ld events so far\n", i);
+                std::fflush(stdout);
+            }
             const QString broken = checkInvariants();
             if (!broken.isEmpty()) {
                 std::fprintf(stderr, "invariant broken after event %ld: %s\nlast events:\n", i, qPrintable(broken));
