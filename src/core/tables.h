@@ -1,6 +1,7 @@
 // The program's reference tables. Every figure lives in data/*.tsv; the build turns those
 // files into constant arrays (tools/datagen), so nothing is read from disk at run time.
-// All views are read-only and live for the whole run.
+// The two large tables (mileage, finder) are held packed, without pointers, and each entry
+// is unpacked at its first use. All views are read-only and live for the whole run.
 #pragma once
 
 #include <cstdint>
