@@ -6,6 +6,7 @@
 #include "forms/main/listbox.h"
 #include "statemap.h"
 #include "tables.h"
+#include "text.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,12 +14,6 @@
 namespace corvanta::finder {
 
 using namespace corvanta::ui;
-
-namespace {
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-}  // namespace
 
 FinderTab::FinderTab(QWidget *parent)
     : TabPage(parent),

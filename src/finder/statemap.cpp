@@ -2,6 +2,7 @@
 
 #include "forms/main/layout.h"
 #include "usmap.h"
+#include "text.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -23,14 +24,13 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-const QColor kGround(0xC0, 0xC0, 0xC0);
+const QColor kGround = ui::kLightGrey;
 const QColor kNeighbourLine(0x80, 0x80, 0x80);
-const QColor kStateAirport(0x80, 0x00, 0x00);
+const QColor kStateAirport = ui::kDarkRed;
 const QColor kNearbyAirport(0x00, 0x00, 0x80);
 const QColor kNameBlue(0x00, 0x00, 0x80);
-const QColor kLabelGrey(0x40, 0x40, 0x40);
+const QColor kLabelGrey = ui::kDarkGrey;
 
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QFont pixelFont(const QString &family, int pixels, bool bold, bool italic = false)
 {

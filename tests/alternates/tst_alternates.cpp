@@ -6,6 +6,7 @@
 #include "forms/main/frmmain.h"
 #include "forms/main/layout.h"
 #include "tables.h"
+#include "text.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -17,8 +18,6 @@
 using namespace corvanta;
 
 namespace {
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QStringList allCells(const ui::FlexGrid *grid)
 {

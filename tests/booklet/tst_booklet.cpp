@@ -6,6 +6,7 @@
 #include "forms/main/appsetup.h"
 #include "forms/main/frmmain.h"
 #include "forms/main/layout.h"
+#include "text.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -20,7 +21,6 @@ namespace {
 enum class Turn { Forward, Back };
 enum class How { Click, AccessKey, Handler };
 
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 const booklet::Leaf &leafOf(int page, bool right)
 {

@@ -7,6 +7,7 @@
 #include "forms/main/frmmain.h"
 #include "forms/main/listbox.h"
 #include "tables.h"
+#include "text.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,10 +19,9 @@
 using corvanta::finder::FinderTab;
 using corvanta::ui::FlexGrid;
 using corvanta::ui::ListBox;
+using corvanta::toQString;
 
 namespace {
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 int stateIndex(const QString &name)
 {

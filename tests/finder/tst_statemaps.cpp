@@ -6,6 +6,7 @@
 #include "finder/usmap.h"
 #include "forms/main/appsetup.h"
 #include "tables.h"
+#include "text.h"
 
 #include <QImage>
 #include <QSet>
@@ -14,8 +15,6 @@
 using namespace corvanta;
 
 namespace {
-
-QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool isYellow(QRgb c) { return qRed(c) >= 240 && qGreen(c) >= 240 && qBlue(c) <= 40; }
 bool isWhite(QRgb c) { return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250; }
