@@ -29,7 +29,7 @@ app=$!
 
 win=""
 for _ in $(seq 100); do
-    win=$(xdotool search --name '^Corvanta - USA$' 2>/dev/null | head -n1 || true)
+    win=$(xdotool search --onlyvisible --name '^Corvanta - USA$' 2>/dev/null | head -n1 || true)
     [ -n "$win" ] && break
     sleep 0.1
 done
@@ -51,7 +51,7 @@ key alt+c
 key alt+a
 about=""
 for _ in $(seq 30); do
-    about=$(xdotool search --name '^About Corvanta - USA$' 2>/dev/null | head -n1 || true)
+    about=$(xdotool search --onlyvisible --name '^About Corvanta - USA$' 2>/dev/null | head -n1 || true)
     [ -n "$about" ] && break
     sleep 0.1
 done
@@ -65,7 +65,18 @@ xdotool windowfocus "$win" 2>/dev/null || true
 key alt+u;  key Escape; key Escape
 # Exit from the menu bar; without a window manager a popup or dialog may still hold the
 # keyboard, so the main window is given the focus again before each try.
-for try in 1 2 3; do
+# A dialog still up (shown late, or never given the focus) is closed first with Escape.
+close_dialogs() {
+    for name in '^Credits$' '^About Corvanta - USA$'; do
+        for w in $(xdotool search --onlyvisible --name "$name" 2>/dev/null); do
+            xdotool windowfocus "$w" 2>/dev/null || true
+            sleep 0.2
+            key Escape
+        done
+    done
+}
+for try in 1 2 3 4; do
+    close_dialogs
     xdotool windowfocus "$win" 2>/dev/null || true
     key Escape
     if [ "$try" = 1 ]; then
@@ -79,7 +90,8 @@ for try in 1 2 3; do
 done
 if kill -0 "$app" 2>/dev/null; then
     echo "nowrites: the program did not end on Exit; its windows:"
-    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "  $(xdotool getwindowname "$w" 2>/dev/null)"; done
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "  $w $(xdotool getwindowname "$w" 2>/dev/null)"; done
+    echo "  main window $win, focus $(xdotool getwindowfocus 2>/dev/null)"
     [ -n "${NOWRITES_SHOT:-}" ] && import -window root "$NOWRITES_SHOT" 2>/dev/null
     exit 1
 fi
