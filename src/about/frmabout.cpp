@@ -1,5 +1,6 @@
 #include "frmabout.h"
 
+#include "abouttexts.h"
 #include "core/copyright.h"
 #include "frmmarquee.h"
 #include "widgets/layout.h"
@@ -52,13 +53,8 @@ frmAbout::frmAbout(QWidget *parent)
       lblTitle(boxLabel(this, "lblTitle", QStringLiteral("Corvanta - USA"), 18, twipsRect(870, -15, 4485, 435))),
       lblVersion(boxLabel(this, "lblVersion", QStringLiteral("Version 2.0"), 9, twipsRect(870, 465, 4485, 225))),
       lblCopyright(boxLabel(this, "lblCopyright", QString(), 8.25, twipsRect(870, 705, 4485, 510))),
-      lblDescription(boxLabel(this, "lblDescription",
-                              QStringLiteral("All company names and their products are the sole property of that "
-                                             "company. All information contained in this program is as accurate as "
-                                             "humanly possible and is intended solely as a guideline to promote "
-                                             "consumer awareness when planning travel and as a tool for the Air "
-                                             "Travel Professional."),
-                              8.25, twipsRect(120, 1350, 5655, 1020))),
+      lblDescription(boxLabel(this, "lblDescription", QString::fromUtf8(aboutTexts().description), 8.25,
+                              twipsRect(120, 1350, 5655, 1020))),
       lblDisclaimer(boxLabel(this, "lblDisclaimer", disclaimerText(), 8.25, twipsRect(120, 2505, 4755, 1110))),
       cmdOK(new QPushButton(QStringLiteral("OK"), this))
 {
@@ -112,13 +108,7 @@ QString frmAbout::versionText()
         .arg(version.microVersion());
 }
 
-QString frmAbout::disclaimerText()
-{
-    return QStringLiteral("Warning: this computer program is protected by copyright law and international "
-                          "treaties. Copying or distributing this program, or any part of it, without the "
-                          "permission of its makers is not allowed and may lead to civil and criminal "
-                          "penalties.");
-}
+QString frmAbout::disclaimerText() { return QString::fromUtf8(aboutTexts().disclaimer); }
 
 void frmAbout::showEvent(QShowEvent *event)
 {
@@ -132,8 +122,7 @@ void frmAbout::Form_Load()
     centreOnScreen(this);
     lblVersion->setText(versionText());
     // The open data that asks to be credited where it is shown.
-    lblCopyright->setText(copyrightLine()
-                          + QStringLiteral(" Data: OurAirports, OpenFlights (ODbL), GeoNames (CC BY 4.0)."));
+    lblCopyright->setText(copyrightLine() + QLatin1Char(' ') + QString::fromUtf8(aboutTexts().dataCredit));
     // Key preview: each control sees keys only through this box first.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())

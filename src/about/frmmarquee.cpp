@@ -1,4 +1,5 @@
 #include "frmmarquee.h"
+#include "abouttexts.h"
 
 #include "widgets/layout.h"
 #include "widgets/livelabel.h"
@@ -102,15 +103,7 @@ void frmMarquee::createWithOwnTitle()
     QGuiApplication::setApplicationDisplayName(displayName);
 }
 
-QString frmMarquee::creditsLine()
-{
-    return QStringLiteral(
-        "Corvanta - USA was made by The Corvanta - USA developers   \u2022   Airport data: OurAirports   \u2022   "
-        "Contains airport data from the OpenFlights Airports Database, made available under the ODbL   \u2022   "
-        "Place data: GeoNames (geonames.org), CC BY 4.0   \u2022   State outlines: US Census Bureau TIGER/"
-        "cartographic boundary files, via us-atlas   \u2022   Thank you for using a legal copy: please do not "
-        "copy or pass on this program illegally.");
-}
+QString frmMarquee::creditsLine() { return QString::fromUtf8(aboutTexts().credits); }
 
 int frmMarquee::labelWidth() const { return Label1->width() * kTwipsPerPixel; }
 

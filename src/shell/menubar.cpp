@@ -1,12 +1,12 @@
 #include "menubar.h"
 
 #include "about/frmabout.h"
+#include "menubar_content.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <array>
 
 namespace corvanta::ui {
 
@@ -65,16 +65,12 @@ QList<MenuEntry> clockEntries()
 
 QList<MenuEntry> alphabetEntries()
 {
-    static constexpr std::array<const char *, 26> kWords = {
-        "Alfa",    "Bravo", "Charlie", "Delta",  "Echo",     "Foxtrot", "Golf",   "Hotel",  "India",
-        "Juliett", "Kilo",  "Lima",    "Mike",   "November", "Oscar",   "Papa",   "Quebec", "Romeo",
-        "Sierra",  "Tango", "Uniform", "Victor", "Whiskey",  "X-Ray",   "Yankee", "Zulu"};
     QList<MenuEntry> entries;
-    for (int i = 0; i < 26; ++i) {
-        const QChar letter(QLatin1Char(char('A' + i)));
+    for (const PhoneticWord &entry : content::phonetic_alphabet) {
+        const QChar letter(QLatin1Char(entry.letter));
         // The entry for A has always been named with a small letter.
-        const QString name = QStringLiteral("mnu") + (i == 0 ? letter.toLower() : letter);
-        entries.append({name, letter + QStringLiteral("  ") + QString::fromLatin1(kWords[size_t(i)])});
+        const QString name = QStringLiteral("mnu") + (entry.letter == 'A' ? letter.toLower() : letter);
+        entries.append({name, letter + QStringLiteral("  ") + QString::fromUtf8(entry.word)});
     }
     return entries;
 }

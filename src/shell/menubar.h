@@ -19,6 +19,13 @@ struct MenuEntry
     QString caption;  // shown exactly, spaces included
 };
 
+// One entry of the Phonetic Alphabet menu (phonetic-alphabet.tsv).
+struct PhoneticWord
+{
+    char letter;
+    const char *word;
+};
+
 // The 24 Hour Clock entries, midnight to 11 PM, and the Phonetic Alphabet entries, A to Z.
 QList<MenuEntry> clockEntries();
 QList<MenuEntry> alphabetEntries();

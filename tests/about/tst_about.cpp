@@ -184,7 +184,11 @@ void TestAbout::textsAfterLoad()
                             "information contained in this program is as accurate as humanly possible and is "
                             "intended solely as a guideline to promote consumer awareness when planning travel and "
                             "as a tool for the Air Travel Professional."));
-    QVERIFY(m_about->findChild<QLabel *>(QStringLiteral("lblCopyright"))->text().contains(QChar(0xA9)));
+    // The copyright line, then the open data whose licences ask to be credited where it is shown.
+    const QString copyright = m_about->findChild<QLabel *>(QStringLiteral("lblCopyright"))->text();
+    QVERIFY(copyright.contains(QChar(0xA9)));
+    for (const char *source : {"OpenFlights (ODbL)", "GeoNames", "airport-data-js", "CC BY 4.0"})
+        QVERIFY2(copyright.contains(QLatin1String(source)), source);
     const QString warning = m_about->findChild<QLabel *>(QStringLiteral("lblDisclaimer"))->text();
     QVERIFY(warning.contains(QStringLiteral("copyright")));
     QVERIFY(warning.contains(QStringLiteral("distributing")));
