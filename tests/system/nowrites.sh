@@ -19,9 +19,9 @@ xs_start_bus
 fc-cache >/dev/null 2>&1 || true
 
 trace=$XS_WORK/trace
-xs_start_program strace -f -qq -o "$trace" \
+xs_start_wrapped strace -f -qq -o "$trace" \
     -e trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,socket,connect,bind \
-    "$program"
+    -- "$program"
 win=$(xs_window '^Corvanta - USA$') || xs_die "the main window did not appear"
 xs_focus "$win" || xs_die "the main window did not take the keyboard focus"
 

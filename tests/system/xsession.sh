@@ -6,9 +6,11 @@
 #   xs_begin                     work folder, clean environment, cleanup on exit
 #   xs_start_display             Xvfb on a free display; sets DISPLAY
 #   xs_start_bus                 a session bus; sets DBUS_SESSION_BUS_ADDRESS, XS_BUS_SOCKET
-#   xs_start_program CMD...      runs CMD in the background; XS_LAUNCHER is its PID and
-#                                XS_PID the program's own (the last word of CMD), also when
-#                                CMD is a wrapper such as strace that starts it as a child
+#   xs_start_program PROG ARG... runs PROG in the background; XS_PID is its PID
+#   xs_start_wrapped WRAP... -- PROG ARG...
+#                                runs PROG under a wrapper such as strace that starts it as
+#                                its only child; XS_LAUNCHER is the wrapper's PID, XS_PID the
+#                                program's own
 #   xs_window NAME_REGEX         the program's visible window of that title; prints its id
 #   xs_wait SECONDS CMD...       polls CMD until it succeeds; fails after SECONDS
 #   xs_end_program SECONDS       waits for the program's own process to end
@@ -98,17 +100,26 @@ xs_start_bus() {
 }
 
 xs_start_program() {
-    local program=${*: -1}
     "$@" &
     XS_LAUNCHER=$!
+    XS_PID=$XS_LAUNCHER
     XS_PIDS+=("$XS_LAUNCHER")
-    if [ "$(readlink -f "$1")" = "$(readlink -f "$program")" ]; then
-        XS_PID=$XS_LAUNCHER
-    else
-        # A wrapper forks the program as its only child; the child keeps its PID across exec.
-        xs_wait 30 pgrep -P "$XS_LAUNCHER" || xs_die "$(basename "$program") did not start"
-        XS_PID=$(pgrep -P "$XS_LAUNCHER" | head -n1)
-    fi
+}
+
+# The wrapper takes the "--" as the end of its own options, as strace does.
+xs_start_wrapped() {
+    xs_start_program "$@"
+    # A wrapper forks the program as its only child; the child keeps its PID across exec.
+    xs_wait 30 pgrep -P "$XS_LAUNCHER" || xs_die "$1 did not start the program"
+    XS_PID=$(pgrep -P "$XS_LAUNCHER" | head -n1)
+}
+
+# Every visible window title of the program, for a failure report.
+xs_titles() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$XS_PID" 2>/dev/null); do
+        xdotool getwindowname "$id"
+    done
 }
 
 # The window is looked up by the program's PID (set on every window by Qt), never by a title
