@@ -93,20 +93,23 @@ void drawUsOutline(QPainter &painter, const QRectF &target, int highlightState)
     painter.restore();
 }
 
-QPixmap renderTitleMap(qreal devicePixelRatio)
+QImage drawTitleMap(qreal devicePixelRatio)
 {
-    QPixmap pixmap(kTitleMapSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(ui::kLightGrey);
-    QPainter painter(&pixmap);
+    const QSize pixels = (QSizeF(kTitleMapSize) * devicePixelRatio).toSize();
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(ui::kLightGrey);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toTarget = frameTransform(QRectF(QPointF(0, 0), QSizeF(kTitleMapSize)).adjusted(2, 2, -2, -2));
     painter.setPen(QPen(kOutlineGrey, 0));
     painter.setBrush(Qt::NoBrush);
     for (int s = 0; s < stateCount(); ++s)
         painter.drawPath(statePath(s, toTarget));
-    return pixmap;
+    return image;
 }
+
+QPixmap renderTitleMap(qreal devicePixelRatio) { return QPixmap::fromImage(drawTitleMap(devicePixelRatio)); }
 
 QString titleMapDescription()
 {

@@ -2,6 +2,7 @@
 // in a corner of every state map.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -12,7 +13,9 @@ namespace corvanta::finder {
 
 inline constexpr QSize kTitleMapSize(665, 419);
 
-// 665 x 419 logical pixels, drawn at the given device pixel ratio.
+// 665 x 419 logical pixels, drawn at the given device pixel ratio: the outlines of the fifty
+// states, grey on light grey.
+QImage drawTitleMap(qreal devicePixelRatio);
 QPixmap renderTitleMap(qreal devicePixelRatio);
 
 // What the title page's map shows, for screen readers: the states it outlines, by name.

@@ -1,6 +1,7 @@
 #include "titletab.h"
 
 #include "maps/usmap.h"
+#include "titlemap.h"
 #include "widgets/layout.h"
 
 #include <QLabel>
@@ -41,7 +42,7 @@ void TitleTab::showEvent(QShowEvent *event)
     // The map is drawn when the page is first shown, at the screen's pixel ratio.
     const qreal ratio = devicePixelRatioF();
     if (!m_map.isHeldAt(ratio))
-        imgUSA->setPixmap(m_map.at(ratio, finder::renderTitleMap));
+        imgUSA->setPixmap(m_map.at(ratio, titleMap));
 }
 
 }  // namespace corvanta::ui
