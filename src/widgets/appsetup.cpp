@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -64,6 +67,71 @@ private:
     std::map<int, QPixmap> m_loaded;
 };
 
+// An icon of the style's, read from the style when it is first drawn or measured.
+class DeferredStandardIcon : public QIconEngine
+{
+public:
+    DeferredStandardIcon(QStyle *style, QStyle::StandardPixmap which) : m_style(style), m_which(which) { }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    // `size` is in device pixels here.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(scale > 0 ? (QSizeF(size) / scale).toSize() : size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("corvanta-deferred-standard-icon"); }
+    QIconEngine *clone() const override { return new DeferredStandardIcon(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!m_read) {
+            m_read = true;
+            if (m_style)
+                m_icon = m_style->standardIcon(m_which);
+        }
+        return m_icon;
+    }
+
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+    bool m_read = false;
+};
+
+// The style the platform chose, unchanged but for when one icon is read. Qt gives every menu
+// bar an overflow button, shown only when the menus do not fit the bar, and reads its icon
+// as it makes the bar; being the first picture a run reads, that read loads the image-format
+// plugins, a cost at start-up for a button that the main window's menu bar never shows.
+class StartupStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option && !(widget && widget->isRightToLeft()))
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
 }  // namespace
 
 void setUpApplication()
@@ -75,9 +143,13 @@ void setUpApplication()
     // Lets Wayland compositors match the window to its launcher and icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.corvanta.CorvantaUSA"));
     QApplication::setWindowIcon(QIcon(new WindowIconEngine));
+    if (!qobject_cast<StartupStyle *>(QApplication::style()))
+        QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
     // Controls that name no font of their own use "MS Sans Serif" 8.25.
     QApplication::setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     substituteLayoutFamilies();
 }
 
 }  // namespace corvanta::ui
+
+#include "appsetup.moc"

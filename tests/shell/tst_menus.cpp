@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
@@ -50,6 +52,7 @@ private slots:
     void choosingAReferenceEntryChangesNothing_data();
     void choosingAReferenceEntryChangesNothing();
     void altUOpensUtilities();
+    void overflowButtonHasTheStyleIcon();
     void defaultViewerAndFolder();
     void helpFilesGoToTheViewer_data();
     void helpFilesGoToTheViewer();
@@ -266,6 +269,25 @@ void TestMenus::altUOpensUtilities()
     QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     QTest::keyClick(m_window->menuBar(), Qt::Key_Escape);
     QTRY_COMPARE(m_window->menuBar()->activeAction(), nullptr);
+}
+
+// Qt gives the menu bar a button for menus that do not fit; its icon is read from the style
+// only when drawn, and must then be the style's own, at every pixel ratio.
+void TestMenus::overflowButtonHasTheStyleIcon()
+{
+    auto *button = m_window->menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(button);
+    const auto *style = qobject_cast<const QProxyStyle *>(QApplication::style());
+    QVERIFY(style && style->baseStyle());
+    const QIcon own = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!own.isNull());
+    QVERIFY(!button->icon().isNull());
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage shown = button->icon().pixmap(QSize(16, 16), ratio).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown, own.pixmap(QSize(16, 16), ratio).toImage());
+    }
+    QCOMPARE(button->icon().availableSizes(), own.availableSizes());
 }
 
 void TestMenus::defaultViewerAndFolder()
