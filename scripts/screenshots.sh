@@ -146,7 +146,11 @@ fi
 for page in 0 1 2 6 9 11; do
     wanted "booklet-page-$page" || continue
     launch "$program"; key alt+o
-    for _ in $(seq "$page"); do key alt+greater; done
+    # An access key presses its button for a tenth of a second, and presses within that time
+    # make one click: the page turns are typed at a person's pace.
+    turns=()
+    for _ in $(seq "$page"); do turns+=(alt+greater); done
+    [ "$page" -gt 0 ] && key --delay 200 "${turns[@]}"
     at 9000 100
     shoot "booklet-page-$page"; quit
 done
