@@ -9,18 +9,19 @@
 #include <QProxyStyle>
 #include <QWidget>
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <map>
 
 #include "core/version.h"
 #include "layout.h"
+#include "windowicon_pixels.h"
 
 namespace corvanta::ui {
 
 namespace {
 
-// The program's icon, drawn from its SVG at build time at fixed sizes. A file is read only when
-// a size is first asked for: an icon made with QIcon::addFile would read them all at start-up.
+// The program's icon, drawn from its SVG at build time at fixed sizes and held as pixels. A
+// size is made into a pixmap only when first asked for.
 class WindowIconEngine : public QIconEngine
 {
 public:
@@ -28,17 +29,20 @@ public:
     {
         const int wanted = std::max(size.width(), size.height());
         // The smallest drawing at least as large as asked for, or else the largest.
-        int chosen = kSizes.back();
-        for (int s : kSizes) {
-            if (s >= wanted) {
-                chosen = s;
+        const windowicon::Picture *chosen = &std::end(windowicon::kPictures)[-1];
+        for (const windowicon::Picture &picture : windowicon::kPictures) {
+            if (picture.side >= wanted) {
+                chosen = &picture;
                 break;
             }
         }
-        QPixmap &held = m_loaded[chosen];
-        if (held.isNull())
-            held.load(QStringLiteral(":/icons/corvanta-%1.png").arg(chosen), "PNG");
-        if (held.isNull() || held.size() == size)
+        QPixmap &held = m_made[chosen->side];
+        if (held.isNull()) {
+            const QImage pixels(reinterpret_cast<const uchar *>(chosen->pixels), chosen->side, chosen->side,
+                                chosen->side * 4, QImage::Format_ARGB32_Premultiplied);
+            held = QPixmap::fromImage(pixels);
+        }
+        if (held.size() == size)
             return held;
         return held.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
@@ -49,22 +53,21 @@ public:
     }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const int side = std::min({size.width(), size.height(), kSizes.back()});
+        const int side = std::min({size.width(), size.height(), std::end(windowicon::kPictures)[-1].side});
         return {side, side};
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int s : kSizes)
-            sizes.append(QSize(s, s));
+        for (const windowicon::Picture &picture : windowicon::kPictures)
+            sizes.append(QSize(picture.side, picture.side));
         return sizes;
     }
     QString key() const override { return QStringLiteral("corvanta-window-icon"); }
     QIconEngine *clone() const override { return new WindowIconEngine(*this); }
 
 private:
-    static constexpr std::array kSizes{16, 24, 32, 48, 64, 128, 256};
-    std::map<int, QPixmap> m_loaded;
+    std::map<int, QPixmap> m_made;
 };
 
 // An icon of the style's, read from the style when it is first drawn or measured.
