@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
@@ -146,8 +147,12 @@ void setUpApplication()
     // Lets Wayland compositors match the window to its launcher and icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.corvanta.CorvantaUSA"));
     QApplication::setWindowIcon(QIcon(new WindowIconEngine));
-    if (!qobject_cast<StartupStyle *>(QApplication::style()))
-        QApplication::setStyle(new StartupStyle(QApplication::style()->name()));
+    // The style the platform (or the user's settings) chose, made anew under the proxy; when it
+    // cannot be made by its name, it stays as it is.
+    if (!qobject_cast<StartupStyle *>(QApplication::style())) {
+        if (QStyle *chosen = QStyleFactory::create(QApplication::style()->name()))
+            QApplication::setStyle(new StartupStyle(chosen));
+    }
     // Controls that name no font of their own use "MS Sans Serif" 8.25.
     QApplication::setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     substituteLayoutFamilies();
