@@ -55,7 +55,8 @@ frmAbout::frmAbout(QWidget *parent)
       lblCopyright(boxLabel(this, "lblCopyright", QString(), 8.25, twipsRect(870, 705, 4485, 510))),
       lblDescription(boxLabel(this, "lblDescription", QString::fromUtf8(aboutTexts().description), 8.25,
                               twipsRect(120, 1350, 5655, 1020))),
-      lblDisclaimer(boxLabel(this, "lblDisclaimer", disclaimerText(), 8.25, twipsRect(120, 2505, 4755, 1110))),
+      lblDisclaimer(boxLabel(this, "lblDisclaimer", QString::fromUtf8(aboutTexts().disclaimer), 8.25,
+                             twipsRect(120, 2505, 4755, 1110))),
       cmdOK(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -107,8 +108,6 @@ QString frmAbout::versionText()
         .arg(version.minorVersion())
         .arg(version.microVersion());
 }
-
-QString frmAbout::disclaimerText() { return QString::fromUtf8(aboutTexts().disclaimer); }
 
 void frmAbout::showEvent(QShowEvent *event)
 {

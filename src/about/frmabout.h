@@ -24,7 +24,6 @@ public:
     QString CreditKeys() const { return m_creditKeys; }
 
     static QString versionText();
-    static QString disclaimerText();
 
 protected:
     void showEvent(QShowEvent *event) override;

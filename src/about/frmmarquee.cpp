@@ -64,7 +64,7 @@ frmMarquee::frmMarquee(QWidget *parent)
     inner->setGeometry(Picture1->contentsRect());
     setBackColor(inner, lightYellow);
 
-    Label1 = new LiveLabel(creditsLine(), inner);
+    Label1 = new LiveLabel(QString::fromUtf8(aboutTexts().credits), inner);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(false);
@@ -102,8 +102,6 @@ void frmMarquee::createWithOwnTitle()
     create();
     QGuiApplication::setApplicationDisplayName(displayName);
 }
-
-QString frmMarquee::creditsLine() { return QString::fromUtf8(aboutTexts().credits); }
 
 int frmMarquee::labelWidth() const { return Label1->width() * kTwipsPerPixel; }
 

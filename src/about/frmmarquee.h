@@ -27,7 +27,6 @@ public:
     static constexpr int kStep = 25;  // twips per tick
     static constexpr int kInterval = 25;  // milliseconds
 
-    static QString creditsLine();
 
     int labelLeft() const { return m_left; }  // twips, relative to the strip
     int labelWidth() const;  // twips, the line's width in its font
