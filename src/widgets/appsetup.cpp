@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
@@ -118,10 +119,11 @@ private:
     bool m_read = false;
 };
 
-// The style the platform chose, unchanged but for when one icon is read. Qt gives every menu
-// bar an overflow button, shown only when the menus do not fit the bar, and reads its icon
-// as it makes the bar; being the first picture a run reads, that read loads the image-format
-// plugins, a cost at start-up for a button that the main window's menu bar never shows.
+// The style the platform chose, drawing exactly what it draws; only when and how two things
+// are done differ. Qt gives every menu bar an overflow button, shown only when the menus do
+// not fit the bar, and reads its icon as it makes the bar; being the first picture a run
+// reads, that read loads the image-format plugins, a cost at start-up for a button that the
+// main window's menu bar never shows.
 class StartupStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -134,6 +136,50 @@ public:
             return QIcon(new DeferredStandardIcon(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+    // A tab widget's frame is drawn in bands of rows. Its lines are semi-transparent in some
+    // styles (Fusion's are), and Qt's raster engine hands a long list of such rows to its
+    // global thread pool: the first repaint started two threads and waited on them for a
+    // frame of four lines, several milliseconds of start-up. Bands short enough to stay on
+    // this thread draw the same pixels, each exactly once.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameTabWidget && option && painter && painter->device()) {
+            const qreal ratio = std::max<qreal>(1.0, painter->device()->devicePixelRatioF());
+            const int band = std::max(1, int(kRowsPerBand / ratio));
+            if (option->rect.height() > band) {
+                drawInBands(band, element, option, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    // Bands split the rows between them; the first and the last reach well past the frame,
+    // as a line on its edge may be drawn half outside it.
+    void drawInBands(int band, PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const
+    {
+        const QRect frame = option->rect;
+        const QRect around = frame.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        for (int top = frame.top(); top <= frame.bottom(); top += band) {
+            QRect rows = around;
+            if (top != frame.top())
+                rows.setTop(top);
+            if (top + band <= frame.bottom())
+                rows.setBottom(top + band - 1);
+            painter->save();
+            painter->setClipRect(rows, Qt::IntersectClip);
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            painter->restore();
+        }
+    }
+
+    // Qt's raster engine shares out a list of 96 rows or more between threads.
+    static constexpr int kRowsPerBand = 88;
+    static constexpr int kMargin = 64;
 };
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -53,6 +55,8 @@ private slots:
     void choosingAReferenceEntryChangesNothing();
     void altUOpensUtilities();
     void overflowButtonHasTheStyleIcon();
+    void tabFrameIsTheStyleOwn_data();
+    void tabFrameIsTheStyleOwn();
     void defaultViewerAndFolder();
     void helpFilesGoToTheViewer_data();
     void helpFilesGoToTheViewer();
@@ -288,6 +292,48 @@ void TestMenus::overflowButtonHasTheStyleIcon()
         QCOMPARE(shown, own.pixmap(QSize(16, 16), ratio).toImage());
     }
     QCOMPARE(button->icon().availableSizes(), own.availableSizes());
+}
+
+void TestMenus::tabFrameIsTheStyleOwn_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("1x, tabs on top") << 1.0 << int(QTabBar::RoundedNorth);
+    QTest::newRow("1.25x, tabs on top") << 1.25 << int(QTabBar::RoundedNorth);
+    QTest::newRow("2x, tabs on top") << 2.0 << int(QTabBar::RoundedNorth);
+    QTest::newRow("3x, tabs on top") << 3.0 << int(QTabBar::RoundedNorth);
+    QTest::newRow("1x, tabs below") << 1.0 << int(QTabBar::RoundedSouth);
+}
+
+// The tab widget's frame is drawn in bands of rows; the pixels must be exactly those the
+// style draws in one go, with no row missed or blended twice.
+void TestMenus::tabFrameIsTheStyleOwn()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, shape);
+    const auto *style = qobject_cast<const QProxyStyle *>(QApplication::style());
+    QVERIFY(style && style->baseStyle());
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(m_window->tabs());
+    option.rect = m_window->tabs()->rect().adjusted(0, 20, 0, 0);
+    option.shape = QTabBar::Shape(shape);
+    QVERIFY(option.rect.height() > 300);
+
+    const auto draw = [&](const QStyle *by) {
+        QImage image(option.rect.size() * ratio + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(90, 140, 200));
+        QPainter painter(&image);
+        by->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, m_window->tabs());
+        return image;
+    };
+    const QImage banded = draw(style);
+    const QImage whole = draw(style->baseStyle());
+    QCOMPARE(banded, whole);
+    QImage blank(whole.size(), whole.format());
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(QColor(90, 140, 200));
+    QVERIFY(whole != blank);
 }
 
 void TestMenus::defaultViewerAndFolder()
