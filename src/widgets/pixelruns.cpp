@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <map>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace corvanta::ui {
 
 namespace {
@@ -38,6 +42,55 @@ bool takeNumber(std::span<const unsigned char> in, std::size_t &at, std::uint64_
     }
     return false;
 }
+
+#if defined(MADV_HUGEPAGE)
+struct Mapping
+{
+    void *base;
+    std::size_t length;
+};
+
+// A large picture held for the life of a window, in memory the kernel may map as huge pages:
+// a picture of a megabyte or more is then made resident with one page fault where 4 KiB pages
+// take hundreds, which on some machines costs milliseconds at start-up. Where huge pages are
+// off, the memory is ordinary and only the pages written become resident.
+QImage blankImage(QSize pixels, QImage::Format format)
+{
+    constexpr std::size_t kHuge = std::size_t(2) << 20;
+    const std::size_t bytes = std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4;
+    if (bytes < kHuge / 2 || QImage::toPixelFormat(format).bitsPerPixel() != 32)
+        return QImage(pixels, format);
+    const std::size_t length = (bytes + kHuge - 1) / kHuge * kHuge;
+    // Mapped with room to spare and trimmed, so that the picture starts on a huge page.
+    void *raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return QImage(pixels, format);
+    auto *start = static_cast<unsigned char *>(raw);
+    auto *aligned =
+        reinterpret_cast<unsigned char *>((reinterpret_cast<std::uintptr_t>(start) + kHuge - 1) & ~(kHuge - 1));
+    if (aligned > start)
+        munmap(start, std::size_t(aligned - start));
+    if (aligned + length < start + length + kHuge)
+        munmap(aligned + length, std::size_t(start + length + kHuge - (aligned + length)));
+    madvise(aligned, length, MADV_HUGEPAGE);
+    auto *mapping = new Mapping{aligned, length};
+    QImage image(
+        aligned, pixels.width(), pixels.height(), qsizetype(pixels.width()) * 4, format,
+        [](void *info) {
+            const auto *held = static_cast<Mapping *>(info);
+            munmap(held->base, held->length);
+            delete held;
+        },
+        mapping);
+    if (image.isNull()) {
+        munmap(aligned, length);
+        delete mapping;
+    }
+    return image;
+}
+#else
+QImage blankImage(QSize pixels, QImage::Format format) { return QImage(pixels, format); }
+#endif
 
 }  // namespace
 
@@ -96,7 +149,7 @@ QImage unpackPixelRuns(std::span<const unsigned char> packed, QSize pixels, qrea
 {
     if (pixels.isEmpty() || packed.empty())
         return {};
-    QImage image(pixels, format);
+    QImage image = blankImage(pixels, format);
     if (image.isNull() || image.depth() != 32)
         return {};
 

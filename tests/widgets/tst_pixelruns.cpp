@@ -57,6 +57,9 @@ void TestPixelRuns::givesThePictureBack_data()
     glass.fill(Qt::transparent);
     glass.setPixel(3, 3, qRgba(0x40, 0, 0, 0x80));
     QTest::newRow("with alpha") << glass;
+    // A megabyte and more, held in memory of its own: just over one huge page, and three.
+    QTest::newRow("over a megabyte") << outlines(QSize(700, 420));
+    QTest::newRow("over four megabytes") << outlines(QSize(1330, 838));
 }
 
 void TestPixelRuns::givesThePictureBack()
@@ -81,6 +84,7 @@ void TestPixelRuns::refusesDamagedData_data()
     QTest::newRow("a colour number out of range") << 3 << QSize(1, 1);
     QTest::newRow("for a larger picture") << 4 << QSize(61, 38);
     QTest::newRow("for a smaller picture") << 4 << QSize(60, 37);
+    QTest::newRow("for a picture of megabytes") << 4 << QSize(700, 420);
     QTest::newRow("a number that never ends") << 5 << QSize(61, 37);
     QTest::newRow("nothing") << 6 << QSize(61, 37);
 }
