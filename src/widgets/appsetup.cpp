@@ -39,10 +39,12 @@ public:
             }
         }
         QPixmap &held = m_made[chosen->side];
+        // Kept in the form an X11 window manager is handed, which the platform then sends
+        // as it stands rather than converting every size each time it sets the icon.
         if (held.isNull()) {
             const QImage pixels(reinterpret_cast<const uchar *>(chosen->pixels), chosen->side, chosen->side,
-                                chosen->side * 4, QImage::Format_ARGB32_Premultiplied);
-            held = QPixmap::fromImage(pixels);
+                                chosen->side * 4, QImage::Format_ARGB32);
+            held = QPixmap::fromImage(pixels, Qt::NoFormatConversion);
         }
         if (held.size() == size)
             return held;

@@ -30,7 +30,9 @@ void TestWindowIcon::everySizeIsTheDrawing()
     QFETCH(int, side);
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(side, side)));
-    const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    // Held in the form an X11 window manager takes, so that setting the icon converts nothing.
+    const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage();
+    QCOMPARE(shown.format(), QImage::Format_ARGB32);
     QCOMPARE(shown.size(), QSize(side, side));
 
     QSvgRenderer svg(QStringLiteral(":/icons/corvanta.svg"));
@@ -42,18 +44,8 @@ void TestWindowIcon::everySizeIsTheDrawing()
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         svg.render(&painter, QRectF(0, 0, side, side));
     }
-    // Held premultiplied: a see-through pixel may differ by a step of rounding.
-    int worst = 0;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = drawn.pixel(x, y);
-            worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), qAlpha(b) < 8 ? 0 : std::abs(qRed(a) - qRed(b)),
-                              qAlpha(b) < 8 ? 0 : std::abs(qGreen(a) - qGreen(b)),
-                              qAlpha(b) < 8 ? 0 : std::abs(qBlue(a) - qBlue(b))});
-        }
-    }
-    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    // The same pixels as the drawing, bit for bit.
+    QCOMPARE(shown, drawn);
     // Rounded corners (nearly) see-through, the ground low in the middle opaque.
     QVERIFY(qAlpha(shown.pixel(0, 0)) < 32);
     QCOMPARE(qAlpha(shown.pixel(side / 2, side - side / 8)), 255);

@@ -3,8 +3,9 @@
 //   iconrender <input.svg> <size> <output.png> [<size> <output.png> ...]
 //       PNGs for the hicolor icon theme;
 //   iconrender <input.svg> --header <output.h> <size>...
-//       a header of the pixels themselves (premultiplied ARGB, one 32-bit value a pixel, row
-//       after row), which the window icon is made from without an image decoder.
+//       a header of the pixels themselves (ARGB, not premultiplied, as an X11 window manager
+//       takes an icon; one 32-bit value a pixel, row after row), which the window icon is made
+//       from without an image decoder or a conversion.
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,11 +46,11 @@ QByteArray header(QSvgRenderer &renderer, const QList<int> &sizes, const QString
 {
     QByteArray out = "// Written by iconrender from " + QFileInfo(source).fileName().toUtf8()
                      + "; do not edit.\n#pragma once\n\n#include <cstdint>\n\nnamespace corvanta::ui::windowicon {\n\n"
-                       "// Premultiplied ARGB, one value a pixel, row after row.\n";
+                       "// ARGB, not premultiplied, one value a pixel, row after row.\n";
     QByteArray table = "\nstruct Picture\n{\n    int side;\n    const std::uint32_t *pixels;\n};\n\n"
                        "inline constexpr Picture kPictures[] = {\n";
     for (const int size : sizes) {
-        const QImage image = render(renderer, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage image = render(renderer, size).convertToFormat(QImage::Format_ARGB32);
         const QByteArray name = "kPixels" + QByteArray::number(size);
         out += "inline constexpr std::uint32_t " + name + "[] = {";
         int n = 0;
