@@ -1,10 +1,15 @@
 // Runs the two start-up probes alternately and reports the medians of wall time (process
 // start to window painted and idle) and of peak resident memory, and their ratios.
 // Usage: startup_bench [runs]  (QT_QPA_PLATFORM is set to offscreen unless given)
+//
+// Both probes run on the one processor the bench starts on. On a shared machine the
+// processors' speeds differ from minute to minute, and a probe left to the scheduler may spend
+// a whole series on the slower one; on one processor, the two are compared like for like.
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sched.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -51,6 +56,12 @@ T median(std::vector<T> v)
 int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
+    if (const int cpu = sched_getcpu(); cpu >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
     const std::string program = std::string(PROBE_DIR) + "/startup_probe_program";
     const std::string bare = std::string(PROBE_DIR) + "/startup_probe_bare";
