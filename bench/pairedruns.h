@@ -1,0 +1,104 @@
+// Two programs run alternately from process start to exit, for a bench that compares one with
+// a yardstick: one warm-up run of each (to fill the file cache), then the pairs, and the
+// medians of wall time and of peak resident memory.
+//
+// Both run on the one processor the bench is on. On a shared machine the processors' speeds
+// differ from minute to minute, and a program left to the scheduler may spend a whole series
+// on the slower one; on one processor, the two are compared like for like.
+#pragma once
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sched.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace corvanta::bench {
+
+struct Run
+{
+    double ms = 0;
+    long maxRssKb = 0;
+};
+
+struct PairedRuns
+{
+    Run program;
+    Run yardstick;
+};
+
+namespace detail {
+
+// One run, its standard output discarded; a program that fails ends the bench.
+inline Run runOnce(const std::vector<std::string> &command)
+{
+    std::vector<char *> args;
+    for (const std::string &word : command)
+        args.push_back(const_cast<char *>(word.c_str()));
+    args.push_back(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (const int devnull = open("/dev/null", O_WRONLY); devnull >= 0)
+            dup2(devnull, STDOUT_FILENO);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed (status %d)\n", args[0], status);
+        std::exit(1);
+    }
+    return {ms, usage.ru_maxrss};
+}
+
+template<typename T>
+T median(std::vector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+inline Run medians(const std::vector<Run> &runs)
+{
+    std::vector<double> ms;
+    std::vector<long> kb;
+    for (const Run &run : runs) {
+        ms.push_back(run.ms);
+        kb.push_back(run.maxRssKb);
+    }
+    return {median(ms), median(kb)};
+}
+
+}  // namespace detail
+
+inline PairedRuns runPaired(const std::vector<std::string> &program, const std::vector<std::string> &yardstick,
+                            int pairs)
+{
+    if (const int cpu = sched_getcpu(); cpu >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    detail::runOnce(program);
+    detail::runOnce(yardstick);
+    std::vector<Run> p, y;
+    for (int i = 0; i < std::max(1, pairs); ++i) {
+        p.push_back(detail::runOnce(program));
+        y.push_back(detail::runOnce(yardstick));
+    }
+    return {detail::medians(p), detail::medians(y)};
+}
+
+}  // namespace corvanta::bench
