@@ -68,10 +68,10 @@ QImage blankImage(QSize pixels, QImage::Format format)
     auto *start = static_cast<unsigned char *>(raw);
     auto *aligned =
         reinterpret_cast<unsigned char *>((reinterpret_cast<std::uintptr_t>(start) + kHuge - 1) & ~(kHuge - 1));
-    if (aligned > start)
-        munmap(start, std::size_t(aligned - start));
-    if (aligned + length < start + length + kHuge)
-        munmap(aligned + length, std::size_t(start + length + kHuge - (aligned + length)));
+    const auto head = std::size_t(aligned - start);
+    if (head > 0)
+        munmap(start, head);
+    munmap(aligned + length, kHuge - head);
     madvise(aligned, length, MADV_HUGEPAGE);
     auto *mapping = new Mapping{aligned, length};
     QImage image(
