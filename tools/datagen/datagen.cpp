@@ -304,6 +304,16 @@ const std::map<std::string, std::vector<std::string_view>> kHeaders{
     {"us-outline", {"state", "points"}},
 };
 
+// A code column that must ascend strictly: a repeat and a step back are each named.
+void checkAscendingCode(const Table &t, std::size_t r, const std::string &c, std::string &previous, const char *what)
+{
+    if (c == previous)
+        fail(t.file, t.lines[r], std::string("duplicate ") + what + " code " + c);
+    if (c < previous)
+        fail(t.file, t.lines[r], std::string(what) + " code " + c + " out of order after " + previous);
+    previous = c;
+}
+
 // Checks that a table's index column counts 0, 1, 2... (or stays put / steps by one).
 void checkIndex(const Table &t, std::size_t r, long long value, long long previous, bool grouped)
 {
@@ -434,11 +444,7 @@ void emitAirports(const Table &t, Output &out)
     std::string previous;
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const auto c = code(t, r, 0);
-        if (c == previous)
-            fail(t.file, t.lines[r], "duplicate airport code " + c);
-        if (c < previous)
-            fail(t.file, t.lines[r], "airport code " + c + " out of order after " + previous);
-        previous = c;
+        checkAscendingCode(t, r, c, previous, "airport");
         out.airportCodes.insert(c);
         const auto &icao = t.rows[r][1];
         if (!icao.empty() && (icao.size() != 4 || !std::all_of(icao.begin(), icao.end(), [](char ch) {
@@ -663,11 +669,7 @@ void emitDecoder(const Table &t, Output &out, bool haveAirports)
     std::string previous;
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const auto c = code(t, r, 0);
-        if (c == previous)
-            fail(t.file, t.lines[r], "duplicate decoder code " + c);
-        if (c < previous)
-            fail(t.file, t.lines[r], "decoder code " + c + " out of order after " + previous);
-        previous = c;
+        checkAscendingCode(t, r, c, previous, "decoder");
         decoderCodes.insert(c);
         const auto lat = toReal(t, r, 2, "latitude", -90, 90);
         const auto lon = toReal(t, r, 3, "longitude", -180, 180);
