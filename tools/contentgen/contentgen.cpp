@@ -25,6 +25,7 @@
 // With --blocks every field line is one block: the key is the enum value ("cover-title" is
 // ENUM::CoverTitle); a key of two words, as in "item 1.: text", puts its second word before
 // the text with a tab between ("1.\ttext"). Texts are UTF-8 and kept exactly.
+#include "inputcheck.h"
 #include "tabsplit.h"
 
 #include <cstdio>
@@ -37,31 +38,9 @@
 
 namespace {
 
-struct Failure
-{
-    std::string message;
-};
-
-[[noreturn]] void fail(const std::string &file, int line, const std::string &reason)
-{
-    throw Failure{file + ":" + std::to_string(line) + ": " + reason};
-}
-
-bool validUtf8(const std::string &s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || i + extra >= s.size())
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
+using corvanta::tools::fail;
+using corvanta::tools::Failure;
+using corvanta::tools::validUtf8;
 
 std::string trim(const std::string &s)
 {

@@ -11,6 +11,7 @@
 // read by one reader each and written together). Any damaged row stops the build with
 // "file:line: reason" on stderr and exit status 1, so the program is never built on a
 // half-read table.
+#include "inputcheck.h"
 #include "tabsplit.h"
 
 #include <algorithm>
@@ -32,21 +33,15 @@
 
 namespace {
 
+using corvanta::tools::fail;
+using corvanta::tools::Failure;
+using corvanta::tools::validUtf8;
+
 constexpr int kDepartureCount = 414;
 constexpr int kStateCount = 50;
 constexpr float kUsFrameWidth = 975;
 constexpr float kUsFrameHeight = 610;
 constexpr std::array<std::string_view, 8> kCompass{"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-
-struct Failure
-{
-    std::string message;
-};
-
-[[noreturn]] void fail(const std::string &file, int line, const std::string &reason)
-{
-    throw Failure{file + ":" + std::to_string(line) + ": " + reason};
-}
 
 // One table file: its header and rows, each row with the line it came from.
 struct Table
@@ -57,21 +52,6 @@ struct Table
 };
 
 using corvanta::tools::splitTabs;
-
-bool validUtf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || i + extra >= s.size())
-            return false;
-        for (int k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
 
 Table readTable(const std::string &file, const std::vector<std::string_view> &header)
 {
