@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "finder/statemap.h"
 #include "shell/frmmain.h"
+#include "timingrow.h"
 #include "widgets/appsetup.h"
 #include "widgets/flexgrid.h"
 #include "widgets/listbox.h"
@@ -77,12 +78,7 @@ struct Row
     std::vector<double> ms;
 };
 
-void report(const Row &row)
-{
-    std::vector<double> v = row.ms;
-    std::sort(v.begin(), v.end());
-    std::printf("  %-44s %8.2f %8.2f %8.2f\n", qPrintable(row.name), v[v.size() / 2], v.front(), v.back());
-}
+void report(const Row &row) { corvanta::bench::printTimingRow(qPrintable(row.name), row.ms); }
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 // keystroke that completes "a", "fr", "freedom" and "15042" in Find over the whole index,
 // and a five-stop route typed and added to the trip list. Medians, minimum and maximum.
 // Usage: findroute_bench [repeats]   (offscreen unless QT_QPA_PLATFORM is set)
+#include "mileage/mileagetab.h"
 #include "shell/findwindow.h"
 #include "shell/frmmain.h"
 #include "shell/routewindow.h"
+#include "timingrow.h"
 #include "widgets/listbox.h"
 
 #include <QApplication>
@@ -20,13 +22,9 @@
 
 using namespace corvanta;
 
-namespace {
+using corvanta::bench::printTimingRow;
 
-void report(const char *name, std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    std::printf("  %-44s %8.2f %8.2f %8.2f\n", name, v[v.size() / 2], v.front(), v.back());
-}
+namespace {
 
 double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -45,12 +43,13 @@ int main(int argc, char *argv[])
 
     std::printf("%-46s %8s %8s %8s  (ms)\n", "action (key to window repainted)", "median", "min", "max");
 
-    // First use: Ctrl+F makes the window and builds the index.
+    // First use: Ctrl+F makes the window; the index is built at the first search, which the
+    // first keystroke below pays (its max).
     QElapsedTimer first;
     first.start();
     ui::FindWindow *find = main.openFind();
     find->repaint();
-    std::printf("  %-44s %8.2f\n", "Ctrl+F the first time (index built)", msSince(first));
+    std::printf("  %-44s %8.2f\n", "Ctrl+F the first time (window made)", msSince(first));
 
     for (const char *text : {"a", "fr", "freedom", "15042"}) {
         const QString full = QString::fromLatin1(text);
@@ -64,15 +63,21 @@ int main(int argc, char *argv[])
             find->repaint();
             ms.push_back(msSince(t));
         }
-        report(qPrintable(QStringLiteral("Find: keystroke completing \"%1\" (%2 results)")
-                              .arg(full)
-                              .arg(find->results()->count())),
-               ms);
+        printTimingRow(qPrintable(QStringLiteral("Find: keystroke completing \"%1\" (%2 results)")
+                                      .arg(full)
+                                      .arg(find->results()->count())),
+                       ms);
     }
 
     ui::RouteWindow *route = main.openRoute();
-    auto *trip = main.findChild<ui::ListBox *>(QStringLiteral("lstSegments"));
-    auto *clear = main.findChild<QPushButton *>(QStringLiteral("cmdClearMileage"));
+    // The trip list lives on the Mileage tab, which is made when first asked for.
+    QWidget *mileage = main.mileageTab();
+    auto *trip = mileage->findChild<ui::ListBox *>(QStringLiteral("lstSegments"));
+    auto *clear = mileage->findChild<QPushButton *>(QStringLiteral("cmdClearMileage"));
+    if (!trip || !clear) {
+        std::fprintf(stderr, "the Mileage tab has no trip list or Clear button\n");
+        return 1;
+    }
     const QString stops = QStringLiteral("PIT-ORD-DEN-SFO-SEA");
     std::vector<double> typed, added;
     for (int i = 0; i < repeats; ++i) {
@@ -91,11 +96,11 @@ int main(int argc, char *argv[])
     }
     if (trip->count() != 4)
         std::fprintf(stderr, "the route added %d legs, not 4\n", trip->count());
-    report("Route: five stops typed, 19 keys in all", typed);
+    printTimingRow("Route: five stops typed, 19 keys in all", typed);
     std::vector<double> perKey;
     for (double v : typed)
         perKey.push_back(v / double(stops.size()));
-    report("Route: one key of those, on average", perKey);
-    report("Route: Enter, four legs added to the trip", added);
+    printTimingRow("Route: one key of those, on average", perKey);
+    printTimingRow("Route: Enter, four legs added to the trip", added);
     return 0;
 }
