@@ -6,7 +6,7 @@
 // units or a leg added on the Mileage tab. Medians, minimum and maximum.
 // Usage: findroute_bench [repeats]   (offscreen unless QT_QPA_PLATFORM is set)
 #include "mileage/mileagetab.h"
-#include "mileage/trip.h"
+#include "trip/trip.h"
 #include "shell/findwindow.h"
 #include "shell/frmmain.h"
 #include "shell/routewindow.h"

@@ -1,7 +1,7 @@
 #include "contentindex.h"
 
 #include "contentsearch_content.h"
-#include "query/fold.h"
+#include "core/fold.h"
 
 #include <algorithm>
 #include <tuple>
@@ -10,7 +10,7 @@ namespace corvanta::contentsearch {
 
 namespace {
 
-using query::foldText;
+using corvanta::foldText;
 
 bool endsWith(const std::string &s, std::string_view end) { return s.size() > end.size() && s.ends_with(end); }
 
@@ -34,7 +34,7 @@ SearchText searchText(std::string_view utf8)
 {
     SearchText text;
     const std::string folded = foldText(utf8, false);
-    for (const std::string_view word : query::words(folded)) {
+    for (const std::string_view word : corvanta::words(folded)) {
         text.words.append(1, ' ').append(word);
         text.plain.append(1, ' ').append(plainForm(word));
     }
@@ -86,8 +86,8 @@ std::vector<Typed> typedWords(QStringView text)
 {
     std::vector<Typed> typed;
     const std::string folded = foldText(text, false);
-    for (const std::string_view word : query::words(folded)) {
-        if (isStopWord(word) || (word.size() < 2 && !query::isDigits(word)))
+    for (const std::string_view word : corvanta::words(folded)) {
+        if (isStopWord(word) || (word.size() < 2 && !corvanta::isDigits(word)))
             continue;
         typed.push_back({std::string(word), plainForm(word)});
     }
@@ -107,7 +107,7 @@ std::string joined(const std::vector<Typed> &typed, std::string Typed::*part)
 std::string plainForm(std::string_view word)
 {
     std::string s(word);
-    if (s.size() <= 3 || !query::isLetters(s))
+    if (s.size() <= 3 || !corvanta::isLetters(s))
         return s;
     if (endsWith(s, "ies") || endsWith(s, "ied")) {  // denies, denied: deny
         s.replace(s.size() - 3, 3, "y");

@@ -2,7 +2,7 @@
 
 #include "core/tables.h"
 #include "core/text.h"
-#include "trip.h"
+#include "trip/trip.h"
 #include "widgets/busycursor.h"
 #include "widgets/flexgrid.h"
 #include "widgets/layout.h"
@@ -168,7 +168,7 @@ void MileageTab::MSFlxCityMile_Click(int row)
     m_trip.addLeg(lstCities->selectedText(), destination, miles);
 }
 
-void MileageTab::showLeg(const TripLeg &leg) { lstSegments->addEntry(tripItem(leg.from, leg.to, leg.miles), leg.id); }
+void MileageTab::showLeg(const TripLeg &leg) { lstSegments->addEntry(trip::tripItem(leg.from, leg.to, leg.miles), leg.id); }
 
 void MileageTab::dropLeg(int id)
 {

@@ -17,10 +17,15 @@ class ListBox;
 class LiveLabel;
 }  // namespace corvanta::ui
 
-namespace corvanta::mileage {
-
+namespace corvanta::trip {
 class Trip;
 struct TripLeg;
+}  // namespace corvanta::trip
+
+namespace corvanta::mileage {
+
+using trip::Trip;
+using trip::TripLeg;
 
 class MileageTab : public ui::TabPage
 {

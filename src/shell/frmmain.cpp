@@ -10,7 +10,7 @@
 #include "lazypage.h"
 #include "menubar.h"
 #include "mileage/mileagetab.h"
-#include "mileage/trip.h"
+#include "trip/trip.h"
 #include "placement.h"
 #include "query/query.h"
 #include "routewindow.h"
@@ -112,7 +112,7 @@ constexpr int kClientHeight = 7125;
 
 frmMain::frmMain(QWidget *parent)
     : QMainWindow(parent),
-      m_trip(new mileage::Trip(this)),
+      m_trip(new trip::Trip(this)),
       SSTab1(nullptr),
       lblHelp(nullptr),
       m_title(nullptr),

@@ -14,8 +14,10 @@ class QTabWidget;
 
 namespace corvanta::mileage {
 class MileageTab;
+}
+namespace corvanta::trip {
 class Trip;
-}  // namespace corvanta::mileage
+}
 namespace corvanta::alternates {
 class AlternatesTab;
 }
@@ -64,7 +66,7 @@ public:
 
     // The trip the user collects: the Mileage tab's trip list and total show it, Route adds
     // to it.
-    mileage::Trip &trip() const { return *m_trip; }
+    trip::Trip &trip() const { return *m_trip; }
 
     // The notice written on the title page at start-up.
     static QString copyrightNotice();
@@ -99,7 +101,7 @@ private:
     QRect tabStripOnScreen() const;
     void bringUp(QWidget *window, QLineEdit *field);
 
-    mileage::Trip *m_trip;
+    trip::Trip *m_trip;
     QTabWidget *SSTab1;
     LiveLabel *lblHelp;
     TitleTab *m_title;

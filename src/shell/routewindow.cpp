@@ -1,8 +1,8 @@
 #include "routewindow.h"
 
 #include "core/text.h"
-#include "mileage/trip.h"
-#include "mileage/tripsheet.h"
+#include "trip/trip.h"
+#include "trip/tripsheet.h"
 #include "print/documentprint.h"
 #include "widgets/flexgrid.h"
 #include "widgets/livelabel.h"
@@ -63,9 +63,9 @@ QString routeProblem(const query::RouteAnswer &route)
     return QStringLiteral("\u201C%1\u201D is not a known airport or city.").arg(route.failedStop);
 }
 
-mileage::TripLeg tripLegOf(const query::Query &query, const query::Leg &leg)
+trip::TripLeg tripLegOf(const query::Query &query, const query::Leg &leg)
 {
-    mileage::TripLeg t;
+    trip::TripLeg t;
     t.from = query.tripLabel(leg.from);
     t.to = query.tripLabel(leg.to);
     t.miles = qint16(leg.miles);
@@ -80,7 +80,7 @@ mileage::TripLeg tripLegOf(const query::Query &query, const query::Leg &leg)
     return t;
 }
 
-RouteWindow::RouteWindow(const query::Query &query, mileage::Trip &trip, QWidget *parent)
+RouteWindow::RouteWindow(const query::Query &query, trip::Trip &trip, QWidget *parent)
     : QDialog(parent),
       m_query(query),
       m_trip(trip),
@@ -180,7 +180,7 @@ RouteWindow::RouteWindow(const query::Query &query, mileage::Trip &trip, QWidget
     connect(m_field, &QLineEdit::textChanged, this, &RouteWindow::update);
     connect(m_add, &QPushButton::clicked, this, &RouteWindow::addToTrip);
     connect(m_units, &QComboBox::currentIndexChanged, this, &RouteWindow::fillSheet);
-    connect(&m_trip, &mileage::Trip::changed, this, &RouteWindow::fillSheet);
+    connect(&m_trip, &trip::Trip::changed, this, &RouteWindow::fillSheet);
     update(QString());
     fillSheet();
 }
@@ -193,7 +193,7 @@ void RouteWindow::update(const QString &text)
     m_legs->setUpdatesEnabled(false);
     m_legs->clear();
     for (const auto &leg : m_route.legs)
-        m_legs->addItem(mileage::tripItem(m_query.tripLabel(leg.from), m_query.tripLabel(leg.to), leg.miles));
+        m_legs->addItem(trip::tripItem(m_query.tripLabel(leg.from), m_query.tripLabel(leg.to), leg.miles));
     m_legs->setUpdatesEnabled(true);
     if (!m_route.failedStop.isEmpty())
         m_total->setText(routeProblem(m_route));
@@ -224,27 +224,27 @@ void RouteWindow::addToTrip()
 
 DistanceUnit RouteWindow::unit() const { return DistanceUnit(m_units->currentData().toInt()); }
 
-mileage::TripSheet RouteWindow::tripSheet() const
+trip::TripSheet RouteWindow::tripSheet() const
 {
-    return mileage::makeTripSheet(m_trip, unit(), QDateTime::currentDateTimeUtc());
+    return trip::makeTripSheet(m_trip, unit(), QDateTime::currentDateTimeUtc());
 }
 
 void RouteWindow::fillSheet()
 {
-    const mileage::TripSheet sheet = tripSheet();
+    const trip::TripSheet sheet = tripSheet();
     {
         FlexGrid::Batch batch(m_sheet);
         m_sheet->setRows(1);
-        for (const mileage::SheetLeg &leg : sheet.legs)
-            m_sheet->addRow({QString::number(leg.number), mileage::endText(leg.from), mileage::endText(leg.to),
-                             mileage::distanceText(leg.distance, sheet.unit), leg.clock});
+        for (const trip::SheetLeg &leg : sheet.legs)
+            m_sheet->addRow({QString::number(leg.number), trip::endText(leg.from), trip::endText(leg.to),
+                             trip::distanceText(leg.distance, sheet.unit), leg.clock});
     }
     if (sheet.legs.empty())
         m_sheetTotal->setNumber(QStringLiteral("The trip is empty: add a route above or pairs on the Mileage tab."),
                                 std::nullopt);
     else
-        m_sheetTotal->setNumber(mileage::totalText(sheet), double(sheet.total));
-    m_message->setText(mileage::unknownEndsText(sheet));
+        m_sheetTotal->setNumber(trip::totalText(sheet), double(sheet.total));
+    m_message->setText(trip::unknownEndsText(sheet));
     m_print->setEnabled(!sheet.legs.empty());
     m_save->setEnabled(!sheet.legs.empty());
 }
@@ -263,12 +263,12 @@ void RouteWindow::printSheet()
         return;
     QTextDocument document;
     document.setDefaultFont(font());
-    document.setHtml(mileage::tripSheetHtml(tripSheet()));
+    document.setHtml(trip::tripSheetHtml(tripSheet()));
     if (!print::available()) {
         m_message->setText(noPrinting());
         return;
     }
-    if (print::printWithDialog(document, mileage::sheetTitle(), this))
+    if (print::printWithDialog(document, trip::sheetTitle(), this))
         m_message->setText(QStringLiteral("The trip sheet was sent to the printer."));
 }
 
@@ -298,17 +298,17 @@ void RouteWindow::saveSheet()
     const QString path = dialog.selectedFiles().constFirst();
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool csv = suffix == u"csv" || (suffix != u"pdf" && dialog.selectedNameFilter() == kCsvFilter);
-    const mileage::TripSheet sheet = tripSheet();
+    const trip::TripSheet sheet = tripSheet();
     bool saved = false;
     if (csv) {
         QSaveFile file(path);
-        const QByteArray bytes = mileage::tripSheetCsv(sheet);
+        const QByteArray bytes = trip::tripSheetCsv(sheet);
         saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     } else {
         QTextDocument document;
         document.setDefaultFont(font());
-        document.setHtml(mileage::tripSheetHtml(sheet));
-        saved = print::writePdf(document, mileage::sheetTitle(), path);
+        document.setHtml(trip::tripSheetHtml(sheet));
+        saved = print::writePdf(document, trip::sheetTitle(), path);
     }
     m_message->setText(saved ? QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(path))
                              : QStringLiteral("Could not save %1.").arg(QDir::toNativeSeparators(path)));

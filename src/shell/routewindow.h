@@ -18,11 +18,11 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace corvanta::mileage {
+namespace corvanta::trip {
 class Trip;
 struct TripLeg;
 struct TripSheet;
-}  // namespace corvanta::mileage
+}  // namespace corvanta::trip
 
 namespace corvanta::ui {
 
@@ -33,7 +33,7 @@ class RouteWindow : public QDialog
 {
     Q_OBJECT
 public:
-    RouteWindow(const query::Query &query, mileage::Trip &trip, QWidget *parent);
+    RouteWindow(const query::Query &query, trip::Trip &trip, QWidget *parent);
     ~RouteWindow() override;
 
     QLineEdit *field() const { return m_field; }
@@ -43,7 +43,7 @@ public:
 
     DistanceUnit unit() const;
     // The sheet as it stands now, in the unit chosen.
-    mileage::TripSheet tripSheet() const;
+    trip::TripSheet tripSheet() const;
 
     // Print (the print dialog) and Save (a file dialog offering PDF and CSV).
     void printSheet();
@@ -59,7 +59,7 @@ private:
     bool sheetIsEmpty();
 
     const query::Query &m_query;
-    mileage::Trip &m_trip;
+    trip::Trip &m_trip;
     QLineEdit *m_field;
     QListWidget *m_legs;
     LiveLabel *m_total;  // the total, or what is wrong with the stops
@@ -78,6 +78,6 @@ QString routeProblem(const query::RouteAnswer &route);
 
 // A leg of a route as the trip holds it: the trip list's labels and miles, each end's
 // airport and time zone, and the geodesic in metres.
-mileage::TripLeg tripLegOf(const query::Query &query, const query::Leg &leg);
+trip::TripLeg tripLegOf(const query::Query &query, const query::Leg &leg);
 
 }  // namespace corvanta::ui

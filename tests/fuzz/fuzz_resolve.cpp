@@ -6,12 +6,13 @@
 // stops and their sum as its total.
 #include "cli/questions.h"
 #include "fuzzcheck.h"
-#include "query/fold.h"
+#include "core/fold.h"
 #include "query/query.h"
 
 #include <QString>
 #include <algorithm>
 
+using namespace corvanta;
 using namespace corvanta::query;
 
 namespace {

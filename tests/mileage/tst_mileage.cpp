@@ -1,5 +1,5 @@
 #include "mileage/mileagetab.h"
-#include "mileage/trip.h"
+#include "trip/trip.h"
 #include "shell/frmmain.h"
 #include "widgets/appsetup.h"
 #include "widgets/flexgrid.h"
@@ -312,7 +312,7 @@ void TestMileage::enterAddsThePairLikeAClick()
 void TestMileage::listAndTotalFollowTheTrip()
 {
     auto fresh = std::make_unique<ui::frmMain>();
-    mileage::Trip &trip = fresh->trip();
+    trip::Trip &trip = fresh->trip();
     trip.addLeg(QStringLiteral("Abilene TX"), QStringLiteral("Tyler TX"), 250);
     const int pierre = trip.addLeg(QStringLiteral("Aberdeen SD"), QStringLiteral("Pierre SD"), 118);
     trip.addLeg(QStringLiteral("Aberdeen SD"), QStringLiteral("Pierre SD"), 118);
@@ -416,8 +416,8 @@ void TestMileage::tripArithmetic()
     QFETCH(double, afterEquals);
     QCOMPARE(testutil::leadingNumber(text), leading);
     QCOMPARE(testutil::itemMiles(text), afterEquals);
-    QCOMPARE(mileage::formatTotal(4495 + 118), QStringLiteral("4613"));
-    QCOMPARE(mileage::formatTotal(0), QStringLiteral("0"));
+    QCOMPARE(trip::formatTotal(4495 + 118), QStringLiteral("4613"));
+    QCOMPARE(trip::formatTotal(0), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestMileage)

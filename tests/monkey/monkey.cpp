@@ -3,7 +3,7 @@
 // last events, so the run can be replayed with the same seed.
 #include "booklet/booklettab.h"
 #include "core/tables.h"
-#include "mileage/trip.h"
+#include "trip/trip.h"
 #include "shell/frmmain.h"
 #include "widgets/appsetup.h"
 #include "widgets/flexgrid.h"
@@ -241,17 +241,17 @@ private:
             for (int i = 0; i < trip->count(); ++i)
                 sum += testutil::itemMiles(trip->item(i)->text());
             if (trip->count() == 0 ? !(total.isEmpty() || total == QLatin1String("0"))
-                                   : total != mileage::formatTotal(sum))
+                                   : total != trip::formatTotal(sum))
                 return QStringLiteral("trip total %1 but the pairs sum to %2").arg(total).arg(sum);
             // The list shows the trip's legs, each entry its own leg.
-            const mileage::Trip &legs = m_window.trip();
+            const trip::Trip &legs = m_window.trip();
             if (trip->count() != int(legs.legs().size()) || total != legs.totalText())
                 return QStringLiteral("the trip holds %1 legs, total \"%2\"; the list shows %3, total \"%4\"")
                     .arg(legs.legs().size())
                     .arg(legs.totalText(), QString::number(trip->count()), total);
             for (int i = 0; i < trip->count(); ++i) {
-                const mileage::TripLeg *leg = legs.leg(trip->entryKey(i));
-                if (!leg || trip->item(i)->text() != mileage::tripItem(leg->from, leg->to, leg->miles))
+                const trip::TripLeg *leg = legs.leg(trip->entryKey(i));
+                if (!leg || trip->item(i)->text() != trip::tripItem(leg->from, leg->to, leg->miles))
                     return QStringLiteral("trip list entry %1 \"%2\" is not its leg").arg(i).arg(trip->item(i)->text());
             }
             const bool removable = m_window.findChild<QAbstractButton *>(QStringLiteral("cmdRemove"))->isEnabled();

@@ -2,7 +2,7 @@
 // the order travelled whichever view added them, removing and clearing in the trip list,
 // the units, and Save (PDF or CSV) and Print through their dialogs.
 #include "core/units.h"
-#include "mileage/tripsheet.h"
+#include "trip/tripsheet.h"
 #include "shell/frmmain.h"
 #include "shell/routewindow.h"
 #include "testutil.h"
@@ -202,7 +202,7 @@ void TestTripSheetWindow::airportEndsSayWhereTheyAre()
     auto *segments = child<ListBox>("lstSegments");
     QCOMPARE(segments->count(), 1);
     QVERIFY2(segments->item(0)->text().startsWith(listed), qPrintable(segments->item(0)->text()));
-    const QByteArray bytes = corvanta::mileage::tripSheetCsv(route->tripSheet());
+    const QByteArray bytes = corvanta::trip::tripSheetCsv(route->tripSheet());
     QVERIFY2(bytes.contains("\r\n" + csv), bytes.constData());
 }
 
@@ -277,7 +277,7 @@ void TestTripSheetWindow::saveThroughTheDialog()
     if (name.endsWith(QLatin1String(".csv"))) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), corvanta::mileage::tripSheetCsv(route->tripSheet()));
+        QCOMPARE(file.readAll(), corvanta::trip::tripSheetCsv(route->tripSheet()));
         return;
     }
     const QString text = pdfText(path);

@@ -2,7 +2,7 @@
 // that compares what it makes with the arrays the program holds.
 #include "nameindex.h"
 
-#include "fold.h"
+#include "core/fold.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "worldkeys.h"
 
 #include "core/tables.h"
-#include "fold.h"
+#include "core/fold.h"
 
 #include <limits>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "core/labelorder.h"
 #include "core/tables.h"
 #include "core/text.h"
-#include "query/fold.h"
+#include "core/fold.h"
 #include "query/nameindex.h"
 #include "query/query.h"
 

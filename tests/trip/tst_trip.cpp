@@ -1,13 +1,13 @@
 // The trip on its own: legs in the order added with ids that stay theirs, the total by the
 // trip list's rule (empty at start and after clearing, "0" once the last leg is removed),
 // and the signals its views follow.
-#include "mileage/trip.h"
+#include "trip/trip.h"
 
 #include <QTest>
 
 using namespace corvanta;
-using mileage::Trip;
-using mileage::TripLeg;
+using trip::Trip;
+using trip::TripLeg;
 
 class TestTrip : public QObject
 {
@@ -159,10 +159,10 @@ void TestTrip::legKeepsWhatLaterWorkAdds()
 void TestTrip::itemText()
 {
     // Two spaces, a hyphen, two spaces; two spaces, an equals sign, two spaces.
-    QCOMPARE(mileage::tripItem(QStringLiteral("Aberdeen SD"), QStringLiteral("Minneapolis MN"), 257),
+    QCOMPARE(trip::tripItem(QStringLiteral("Aberdeen SD"), QStringLiteral("Minneapolis MN"), 257),
              QStringLiteral("Aberdeen SD  -  Minneapolis MN  =  257"));
-    QCOMPARE(mileage::formatTotal(4495 + 118), QStringLiteral("4613"));
-    QCOMPARE(mileage::formatTotal(0), QStringLiteral("0"));
+    QCOMPARE(trip::formatTotal(4495 + 118), QStringLiteral("4613"));
+    QCOMPARE(trip::formatTotal(0), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestTrip)

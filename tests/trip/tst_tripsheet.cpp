@@ -2,8 +2,8 @@
 // of a mileage-table pair found through the departure cities, the CSV file byte for byte,
 // and the printed page (a PDF made through QPrinter) read back as text.
 #include "core/units.h"
-#include "mileage/trip.h"
-#include "mileage/tripsheet.h"
+#include "trip/trip.h"
+#include "trip/tripsheet.h"
 #include "print/documentprint.h"
 
 #include <QProcess>
@@ -13,8 +13,8 @@
 #include <QTextDocument>
 
 using namespace corvanta;
-using mileage::Trip;
-using mileage::TripLeg;
+using trip::Trip;
+using trip::TripLeg;
 
 class TestTripSheet : public QObject
 {
@@ -159,10 +159,10 @@ void TestTripSheet::mileagePairEnds()
     QFETCH(QString, clock);
     Trip trip;
     trip.addLeg(from, to, 100);
-    const auto sheet = mileage::makeTripSheet(trip, DistanceUnit::StatuteMiles, kJanuary);
+    const auto sheet = trip::makeTripSheet(trip, DistanceUnit::StatuteMiles, kJanuary);
     QCOMPARE(sheet.legs.size(), std::size_t(1));
-    QCOMPARE(mileage::endText(sheet.legs[0].from), fromEnd);
-    QCOMPARE(mileage::endText(sheet.legs[0].to), toEnd);
+    QCOMPARE(trip::endText(sheet.legs[0].from), fromEnd);
+    QCOMPARE(trip::endText(sheet.legs[0].to), toEnd);
     QCOMPARE(sheet.legs[0].clock, clock);
     QCOMPARE(sheet.unknownEnds.isEmpty(), !clock.isEmpty());
 }
@@ -198,40 +198,40 @@ void TestTripSheet::airportEnds()
                          160'934.4));
     trip.addLeg(routeLeg(c.constData(), c.constData(), z.constData(), "Pittsburgh PA", "PIT", "America/New_York", 100,
                          160'934.4));
-    const auto sheet = mileage::makeTripSheet(trip, DistanceUnit::StatuteMiles, kJanuary);
-    QCOMPARE(mileage::endText(sheet.legs[0].to), end);
-    QCOMPARE(mileage::endText(sheet.legs[1].from), end);
+    const auto sheet = trip::makeTripSheet(trip, DistanceUnit::StatuteMiles, kJanuary);
+    QCOMPARE(trip::endText(sheet.legs[0].to), end);
+    QCOMPARE(trip::endText(sheet.legs[1].from), end);
     // The departure city's end and the trip list's labels stay as they were.
-    QCOMPARE(mileage::endText(sheet.legs[0].from), QStringLiteral("PIT Pittsburgh PA"));
+    QCOMPARE(trip::endText(sheet.legs[0].from), QStringLiteral("PIT Pittsburgh PA"));
     QCOMPARE(trip.legs()[0].to, code);
     QVERIFY(sheet.unknownEnds.isEmpty());
-    QCOMPARE(mileage::airportPlace(code.toLower()), end.mid(4));
+    QCOMPARE(trip::airportPlace(code.toLower()), end.mid(4));
 }
 
 void TestTripSheet::sheetFollowsTheTripInOrder()
 {
     Trip trip;
     fillFixture(trip);
-    auto sheet = mileage::makeTripSheet(trip, DistanceUnit::Kilometres, kJanuary);
+    auto sheet = trip::makeTripSheet(trip, DistanceUnit::Kilometres, kJanuary);
     QCOMPARE(sheet.legs.size(), std::size_t(3));
     QCOMPARE(sheet.legs[0].from.city, QStringLiteral("Pittsburgh PA"));
     QCOMPARE(sheet.legs[1].from.city, QStringLiteral("Chicago IL"));
     QCOMPARE(sheet.legs[2].to.city, QStringLiteral("Dallas TX"));
     // The total is the sum of the figures shown, each rounded once.
     QCOMPARE(sheet.total, 663 + 1429 + 262);
-    QCOMPARE(mileage::totalText(sheet), QStringLiteral("Total: 2354 kilometres"));
+    QCOMPARE(trip::totalText(sheet), QStringLiteral("Total: 2354 kilometres"));
     QCOMPARE(sheet.unknownEnds, QStringList{QStringLiteral("Dallas TX")});
 
     // In July the clocks keep daylight time; the differences stay.
     const QDateTime july(QDate(2027, 7, 15), QTime(12, 0), Qt::UTC);
-    sheet = mileage::makeTripSheet(trip, DistanceUnit::StatuteMiles, july);
+    sheet = trip::makeTripSheet(trip, DistanceUnit::StatuteMiles, july);
     QCOMPARE(sheet.legs[0].from.zoneText, QStringLiteral("EDT, UTC-4"));
     QCOMPARE(sheet.legs[1].to.zoneText, QStringLiteral("MDT, UTC-6"));
     QCOMPARE(sheet.legs[1].clock, QStringLiteral("1 hour earlier"));
     QCOMPARE(sheet.total, 412 + 888 + 163);
 
     trip.removeLeg(trip.legs()[1].id);
-    sheet = mileage::makeTripSheet(trip, DistanceUnit::StatuteMiles, july);
+    sheet = trip::makeTripSheet(trip, DistanceUnit::StatuteMiles, july);
     QCOMPARE(sheet.legs.size(), std::size_t(2));
     QCOMPARE(sheet.legs[1].number, 2);
     QCOMPARE(sheet.legs[1].from.city, QStringLiteral("Abilene TX"));
@@ -252,7 +252,7 @@ void TestTripSheet::csvBytes()
         "3,ABI,Abilene TX,America/Chicago,\"CST, UTC-6\",,Dallas TX,,,142,\r\n"
         "Total,,,,,,,,,1272,\r\n"
         "Airline service checked,2026-12-15\r\n";
-    QCOMPARE(mileage::tripSheetCsv(mileage::makeTripSheet(trip, DistanceUnit::NauticalMiles, kJanuary)), expected);
+    QCOMPARE(trip::tripSheetCsv(trip::makeTripSheet(trip, DistanceUnit::NauticalMiles, kJanuary)), expected);
 
     // Airports given by their codes alone: the city column says where they are, quoted
     // where that holds a comma.
@@ -271,12 +271,12 @@ void TestTripSheet::csvBytes()
         "\"GMT, UTC\",3684,5 hours later\r\n"
         "Total,,,,,,,,,5597,\r\n"
         "Airline service checked,2026-12-15\r\n";
-    QCOMPARE(mileage::tripSheetCsv(mileage::makeTripSheet(abroad, DistanceUnit::StatuteMiles, kJanuary)), abroadCsv);
+    QCOMPARE(trip::tripSheetCsv(trip::makeTripSheet(abroad, DistanceUnit::StatuteMiles, kJanuary)), abroadCsv);
 
     // A label holding a comma or a quote is quoted, the quote doubled.
     Trip odd;
     odd.addLeg(QStringLiteral("Coeur D 'Alene, ID"), QStringLiteral("The \"Big\" One"), 10);
-    const QByteArray csv = mileage::tripSheetCsv(mileage::makeTripSheet(odd, DistanceUnit::StatuteMiles, kJanuary));
+    const QByteArray csv = trip::tripSheetCsv(trip::makeTripSheet(odd, DistanceUnit::StatuteMiles, kJanuary));
     QVERIFY2(csv.contains("1,,\"Coeur D 'Alene, ID\",,,,\"The \"\"Big\"\" One\",,,10,\r\n"), csv.constData());
 }
 
@@ -286,14 +286,14 @@ void TestTripSheet::pdfReadsBack()
     QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed to read the printed sheet back");
     Trip trip;
     fillFixture(trip);
-    const auto sheet = mileage::makeTripSheet(trip, DistanceUnit::Kilometres, kJanuary);
+    const auto sheet = trip::makeTripSheet(trip, DistanceUnit::Kilometres, kJanuary);
     QTextDocument document;
-    document.setHtml(mileage::tripSheetHtml(sheet));
+    document.setHtml(trip::tripSheetHtml(sheet));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(print::writePdf(document, mileage::sheetTitle(), pdf));
-    QVERIFY(!print::writePdf(document, mileage::sheetTitle(), folder.filePath(QStringLiteral("no/such/sheet.pdf"))));
+    QVERIFY(print::writePdf(document, trip::sheetTitle(), pdf));
+    QVERIFY(!print::writePdf(document, trip::sheetTitle(), folder.filePath(QStringLiteral("no/such/sheet.pdf"))));
 
     QProcess reader;
     reader.start(pdftotext, {pdf, QStringLiteral("-")});

@@ -5,7 +5,7 @@
 #include "query.h"
 
 #include "core/text.h"
-#include "fold.h"
+#include "core/fold.h"
 #include "nameindex.h"
 #include "nameindex_data.h"
 #include "worldkeys.h"

@@ -1,7 +1,7 @@
 // Routes: a text split into stops, each resolved as a stop, and the legs between them.
 #include "query.h"
 
-#include "fold.h"
+#include "core/fold.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-namespace corvanta::query {
+namespace corvanta {
 
 namespace {
 
@@ -280,4 +280,4 @@ std::string withoutSpaces(std::string_view folded)
     return out;
 }
 
-}  // namespace corvanta::query
+}  // namespace corvanta

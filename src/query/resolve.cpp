@@ -2,7 +2,7 @@
 // candidates it could mean, or the nearest names when it means none.
 #include "query.h"
 
-#include "fold.h"
+#include "core/fold.h"
 #include "nameindex.h"
 
 #include "core/text.h"

@@ -3,7 +3,7 @@
 #include "query.h"
 
 #include "core/text.h"
-#include "fold.h"
+#include "core/fold.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace corvanta::mileage {
+namespace corvanta::trip {
 
 namespace {
 
@@ -68,4 +68,4 @@ QString tripItem(const QString &departure, const QString &destination, int miles
 
 QString formatTotal(double total) { return QString::number(total, 'g', 15); }
 
-}  // namespace corvanta::mileage
+}  // namespace corvanta::trip

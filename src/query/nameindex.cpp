@@ -1,7 +1,7 @@
 #include "nameindex.h"
 
 #include "core/labelorder.h"
-#include "fold.h"
+#include "core/fold.h"
 #include "nameindex_data.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace corvanta::mileage {
+namespace corvanta::trip {
 
 class Trip;
 
@@ -82,4 +82,4 @@ QByteArray tripSheetCsv(const TripSheet &sheet);
 // checked date.
 QString tripSheetHtml(const TripSheet &sheet);
 
-}  // namespace corvanta::mileage
+}  // namespace corvanta::trip

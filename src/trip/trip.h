@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace corvanta::mileage {
+namespace corvanta::trip {
 
 // One leg of a trip. `from`, `to` and `miles` are what the trip list shows; the others are
 // filled where a caller knows them and empty otherwise.
@@ -50,7 +50,7 @@ public:
     QString totalText() const;
 
 signals:
-    void legAdded(const corvanta::mileage::TripLeg &leg);
+    void legAdded(const corvanta::trip::TripLeg &leg);
     void legRemoved(int id);
     void cleared();
     void changed();  // after every change, once the legs and the total are up to date
@@ -67,4 +67,4 @@ QString tripItem(const QString &departure, const QString &destination, int miles
 // A total as a plain decimal number.
 QString formatTotal(double total);
 
-}  // namespace corvanta::mileage
+}  // namespace corvanta::trip

@@ -13,7 +13,7 @@
 #include <cctype>
 #include <string>
 
-namespace corvanta::mileage {
+namespace corvanta::trip {
 
 namespace {
 
@@ -216,4 +216,4 @@ QString tripSheetHtml(const TripSheet &sheet)
     return html;
 }
 
-}  // namespace corvanta::mileage
+}  // namespace corvanta::trip

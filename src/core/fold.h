@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corvanta::query {
+namespace corvanta {
 
 // `expandShortWords` false keeps "st" as typed (a word still being typed may be the start
 // of "State").
@@ -33,4 +33,4 @@ int editDistance(std::string_view a, std::string_view b);  // Levenshtein, in by
 int spellingDistance(std::string_view a, std::string_view b, int limit);
 std::string withoutSpaces(std::string_view folded);  // "la guardia" -> "laguardia"
 
-}  // namespace corvanta::query
+}  // namespace corvanta
