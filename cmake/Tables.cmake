@@ -3,6 +3,8 @@
 # arrays into the header tables_data.h, read only by the hand-written accessors in
 # src/core/tables.cpp.
 set(corvanta_tables_dir ${PROJECT_BINARY_DIR}/tables)
+# Made now: Ninja makes an output's folder itself, the Makefile generators do not.
+file(MAKE_DIRECTORY ${corvanta_tables_dir})
 set(CORVANTA_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(corvanta_table_names states departures mileage finder decoder airports fields zips alternates map-views map-rings map-places us-outline
     timezone-airports timezone-places timezone-zips checked world-airports metros)
