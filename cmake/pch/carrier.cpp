@@ -1,0 +1,1 @@
+// Compiles nothing of its own: the target it belongs to carries a precompiled header.
