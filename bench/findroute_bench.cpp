@@ -6,6 +6,7 @@
 // units or a leg added on the Mileage tab. Medians, minimum and maximum.
 // Usage: findroute_bench [repeats]   (offscreen unless QT_QPA_PLATFORM is set)
 #include "mileage/mileagetab.h"
+#include "trip/legs.h"
 #include "trip/trip.h"
 #include "shell/findwindow.h"
 #include "shell/frmmain.h"
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
     // tab (the trip's signal), each to the sheet repainted; a trip of 4 legs, then of 24.
     for (const int extra : {0, 20}) {
         for (int i = 0; i < extra; ++i)
-            main.trip().addLeg(QStringLiteral("Aberdeen SD"), QStringLiteral("Minneapolis MN"), 257);
+            main.trip().addLeg(*trip::mileagePair(u"Aberdeen SD", u"Minneapolis MN"));
         const int legs = int(main.trip().legs().size());
         route->units()->setFocus();
         std::vector<double> units, leg;
@@ -132,7 +133,7 @@ int main(int argc, char *argv[])
             QApplication::processEvents();
             QElapsedTimer t;
             t.start();
-            main.trip().addLeg(QStringLiteral("Aberdeen SD"), QStringLiteral("Minneapolis MN"), 257);
+            main.trip().addLeg(*trip::mileagePair(u"Aberdeen SD", u"Minneapolis MN"));
             route->repaint();
             leg.push_back(msSince(t));
         }

@@ -146,10 +146,7 @@ int answerRoute(const Query &q, const QString &text, const Options &o, AnswerTab
     readAsNotes << r.readAs;
     long long total = 0;
     for (const auto &leg : r.legs) {
-        const auto a = q.position(leg.from);
-        const auto b = q.position(leg.to);
-        const long long figure =
-            wholeUnits(o.unit, a && b ? std::optional(geodesic(*a, *b).metres) : std::nullopt, leg.miles);
+        const long long figure = wholeUnits(o.unit, leg.metres, leg.miles);
         total += figure;
         out.rows.push_back(QStringList{q.tripLabel(leg.from), q.tripLabel(leg.to), QString::number(figure)}
                            + clockCells(q.zone(leg.from), o.instant) + clockCells(q.zone(leg.to), o.instant));

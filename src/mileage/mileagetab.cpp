@@ -2,6 +2,7 @@
 
 #include "core/tables.h"
 #include "core/text.h"
+#include "trip/legs.h"
 #include "trip/trip.h"
 #include "widgets/busycursor.h"
 #include "widgets/flexgrid.h"
@@ -163,12 +164,10 @@ void MileageTab::MSFlxCityMile_Click(int row)
     const auto entry = data::mileageEntry(m_gridEntry);
     if (row < 0 || size_t(row) >= entry.size())
         return;
-    const auto miles = static_cast<qint16>(entry[size_t(row)].miles);
-    const QString destination = toQString(entry[size_t(row)].destination);
-    m_trip.addLeg(lstCities->selectedText(), destination, miles);
+    m_trip.addLeg(trip::mileagePair(m_gridEntry, size_t(row)));
 }
 
-void MileageTab::showLeg(const TripLeg &leg) { lstSegments->addEntry(trip::tripItem(leg.from, leg.to, leg.miles), leg.id); }
+void MileageTab::showLeg(const TripLeg &leg) { lstSegments->addEntry(trip::tripItem(leg), leg.id); }
 
 void MileageTab::dropLeg(int id)
 {

@@ -1,7 +1,8 @@
 #include "documentprint.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -11,11 +12,15 @@ namespace corvanta::print {
 
 namespace {
 
-using PrintWithDialog = bool (*)(const QTextDocument *, const QString *, QWidget *);
+// The module's entry point: shows the print dialog; prints to the printer chosen (1, its name
+// in `printer`), or, where the user chose a PDF file, prints nothing and gives the file and
+// the page layout chosen (2), for the file to be written here; 0 when cancelled.
+using PrintDialog = int (*)(const QTextDocument *, const QString *, QWidget *, QString *printer, QString *file,
+                            QPageLayout *layout);
 
 struct Module
 {
-    PrintWithDialog printWithDialog = nullptr;
+    PrintDialog printDialog = nullptr;
 };
 
 // The module in the folder modules/ beside the program (as installed, and as built for the
@@ -31,8 +36,8 @@ const Module &module()
             QLibrary library(dir + QStringLiteral("/corvanta-print"));
             if (!library.load())
                 continue;
-            m.printWithDialog = reinterpret_cast<PrintWithDialog>(library.resolve("corvantaPrintWithDialog"));
-            if (m.printWithDialog)
+            m.printDialog = reinterpret_cast<PrintDialog>(library.resolve("corvantaPrintDialog"));
+            if (m.printDialog)
                 break;
         }
         return m;
@@ -40,32 +45,63 @@ const Module &module()
     return loaded;
 }
 
-}  // namespace
+// A PDF file is whole when it begins with its header and ends with its end-of-file marker.
+bool isWholePdf(const QByteArray &bytes) { return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"); }
 
-bool available() { return module().printWithDialog != nullptr; }
-
-bool printWithDialog(const QTextDocument &document, const QString &title, QWidget *parent)
+SaveResult writeWholePdf(const QByteArray &bytes, const QString &path)
 {
-    return available() && module().printWithDialog(&document, &title, parent);
+    if (!isWholePdf(bytes))
+        return {false, QStringLiteral("The PDF could not be made."), QFileInfo(path).isFile()};
+    return saveFile(path, bytes);
 }
 
-bool writePdf(const QTextDocument &document, const QString &title, const QString &path)
+}  // namespace
+
+bool available() { return module().printDialog != nullptr; }
+
+Printed printWithDialog(const QTextDocument &document, const QString &title, QWidget *parent)
 {
-    {
-        // The PDF engine says nothing of a file it cannot open: try it first.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
+    Printed printed;
+    if (!available())
+        return printed;
+    QPageLayout layout;
+    switch (module().printDialog(&document, &title, parent, &printed.printer, &printed.file, &layout)) {
+    case 1:
+        printed.where = Printed::Where::Printer;
+        break;
+    case 2:
+        printed.where = Printed::Where::File;
+        printed.saved = writeWholePdf(pdfBytes(document, title, layout), printed.file);
+        break;
+    default:
+        break;
     }
-    // A PDF writer, not a printer: a printer asks the print system (CUPS) for its default
-    // printer, over a socket, even when it only writes a file.
-    QPdfWriter writer(path);
-    writer.setTitle(title);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setResolution(1200);
-    document.print(&writer);
-    return QFile(path).size() > 0;
+    return printed;
+}
+
+QByteArray pdfBytes(const QTextDocument &document, const QString &title, const std::optional<QPageLayout> &layout)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        // A PDF writer, not a printer: a printer asks the print system (CUPS) for its default
+        // printer, over a socket, even when it only writes a file.
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QCoreApplication::applicationName());
+        if (layout)
+            writer.setPageLayout(*layout);
+        else
+            writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(1200);
+        document.print(&writer);
+    }
+    return buffer.data();
+}
+
+SaveResult writePdf(const QTextDocument &document, const QString &title, const QString &path)
+{
+    return writeWholePdf(pdfBytes(document, title, std::nullopt), path);
 }
 
 }  // namespace corvanta::print

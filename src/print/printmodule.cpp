@@ -1,6 +1,7 @@
 // The module that prints: the only code of the program that uses Qt Print Support. Loaded by
-// documentprint.cpp when first needed; its two entry points have C names so that they can be
-// found by name.
+// documentprint.cpp when first needed; its entry point has a C name so that it can be found
+// by name.
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,8 +17,11 @@ void setUp(QPrinter &printer, const QString &title)
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT bool corvantaPrintWithDialog(const QTextDocument *document, const QString *title,
-                                                      QWidget *parent)
+// 1: printed to the printer named in `printerName`; 2: the user chose to print to the PDF
+// file `file` on pages of `layout`, which the program writes itself (through a temporary
+// file, so that a failure leaves the file that was there); 0: cancelled.
+extern "C" Q_DECL_EXPORT int corvantaPrintDialog(const QTextDocument *document, const QString *title, QWidget *parent,
+                                                 QString *printerName, QString *file, QPageLayout *layout)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, *title);
@@ -26,7 +30,13 @@ extern "C" Q_DECL_EXPORT bool corvantaPrintWithDialog(const QTextDocument *docum
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
+        return 0;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        *file = printer.outputFileName();
+        *layout = printer.pageLayout();
+        return 2;
+    }
     document->print(&printer);
-    return true;
+    *printerName = printer.printerName();
+    return 1;
 }

@@ -69,7 +69,8 @@ struct Leg
 {
     Place from;
     Place to;
-    int miles;
+    int miles;  // whole statute miles as the tables show them; -1 where a place has no position
+    std::optional<double> metres;  // the geodesic the miles were rounded from, unrounded
 };
 
 struct Resolution

@@ -77,6 +77,21 @@ bool isCodeInCapitals(const Query &q, const QString &text)
     return q.airportByCode(text) || q.worldAirportByCode(text) || q.metroByCode(text);
 }
 
+// A leg measured once: the geodesic in metres, and the whole miles rounded from it by
+// distance()'s rule (a place to itself is no distance).
+Leg measuredLeg(const Query &q, const Place &from, const Place &to)
+{
+    Leg leg{from, to, -1, std::nullopt};
+    const auto a = q.position(from);
+    const auto b = q.position(to);
+    if (!a || !b)
+        return leg;
+    const GeodesicLine line = geodesic(*a, *b);
+    leg.metres = line.metres;
+    leg.miles = from == to ? 0 : tableMiles(line.miles);
+    return leg;
+}
+
 }  // namespace
 
 QStringList Query::splitStops(QStringView text)
@@ -168,9 +183,8 @@ RouteAnswer Query::route(QStringView text) const
         answer.stops.push_back(*r.place);
     }
     for (std::size_t i = 1; i < answer.stops.size(); ++i) {
-        const int miles = distance(answer.stops[i - 1], answer.stops[i]);
-        answer.legs.push_back({answer.stops[i - 1], answer.stops[i], miles});
-        answer.total += miles;
+        answer.legs.push_back(measuredLeg(*this, answer.stops[i - 1], answer.stops[i]));
+        answer.total += answer.legs.back().miles;
     }
     return answer;
 }

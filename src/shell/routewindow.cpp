@@ -1,9 +1,9 @@
 #include "routewindow.h"
 
-#include "core/text.h"
-#include "trip/trip.h"
-#include "trip/tripsheet.h"
+#include "core/safesave.h"
 #include "print/documentprint.h"
+#include "trip/legs.h"
+#include "trip/tripsheet.h"
 #include "widgets/flexgrid.h"
 #include "widgets/livelabel.h"
 
@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QTextDocument>
@@ -28,22 +27,19 @@ namespace corvanta::ui {
 
 namespace {
 
-QByteArray latin1(std::string_view s) { return QByteArray(s.data(), qsizetype(s.size())); }
-
-// The IATA code of a route's stop: a departure city's airport, or the airport itself (in the
-// US or elsewhere).
-QByteArray stopCode(const query::Query &query, const query::Place &place)
-{
-    if (place.kind == query::PlaceKind::DepartureCity)
-        return latin1(data::departureCities()[place.ref].iata);
-    if (place.kind == query::PlaceKind::Airport || place.kind == query::PlaceKind::WorldAirport)
-        return query.label(place).toLatin1();
-    return {};
-}
-
 QString noPrinting()
 {
     return QStringLiteral("Printing is not available: modules/corvanta-print.so is missing beside the program.");
+}
+
+// The units, each by its name ("Statute miles") and holding its DistanceUnit.
+void fillUnits(QComboBox *units)
+{
+    for (const DistanceUnit u : {DistanceUnit::StatuteMiles, DistanceUnit::Kilometres, DistanceUnit::NauticalMiles}) {
+        QString name = unitName(u);
+        name[0] = name[0].toUpper();
+        units->addItem(name, int(u));
+    }
 }
 
 const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
@@ -63,21 +59,20 @@ QString routeProblem(const query::RouteAnswer &route)
     return QStringLiteral("\u201C%1\u201D is not a known airport or city.").arg(route.failedStop);
 }
 
-trip::TripLeg tripLegOf(const query::Query &query, const query::Leg &leg)
+QString routeTotalText(long long total, DistanceUnit unit)
 {
-    trip::TripLeg t;
-    t.from = query.tripLabel(leg.from);
-    t.to = query.tripLabel(leg.to);
-    t.miles = qint16(leg.miles);
-    t.fromCode = stopCode(query, leg.from);
-    t.toCode = stopCode(query, leg.to);
-    t.fromZone = latin1(data::airportZone(std::string_view(t.fromCode.constData(), std::size_t(t.fromCode.size()))));
-    t.toZone = latin1(data::airportZone(std::string_view(t.toCode.constData(), std::size_t(t.toCode.size()))));
-    const auto a = query.position(leg.from);
-    const auto b = query.position(leg.to);
-    if (a && b)
-        t.metres = query::geodesic(*a, *b).metres;
-    return t;
+    // Route has always said "miles" for statute miles.
+    return QStringLiteral("Total: %1 %2")
+        .arg(QString::number(total), unit == DistanceUnit::StatuteMiles ? QStringLiteral("miles") : unitName(unit));
+}
+
+QString fileMessage(const QString &done, const QString &failed, const QString &path, const SaveResult &result)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (result.saved)
+        return done.arg(shown);
+    return failed.arg(shown) + u' ' + result.reason
+           + (result.oldFileKept ? QStringLiteral(" The file already there is unchanged.") : QString());
 }
 
 RouteWindow::RouteWindow(const query::Query &query, trip::Trip &trip, QWidget *parent)
@@ -118,18 +113,16 @@ RouteWindow::RouteWindow(const query::Query &query, trip::Trip &trip, QWidget *p
     m_add->setDefault(true);
     m_add->setEnabled(false);
 
-    // The trip sheet.
-    auto *sheetCaption = new QLabel(QStringLiteral("&Trip sheet, in the order travelled:"), this);
-    sheetCaption->setBuddy(m_sheet);
+    // The units of the whole window.
     auto *unitsCaption = new QLabel(QStringLiteral("&Units:"), this);
     unitsCaption->setBuddy(m_units);
     m_units->setObjectName(QStringLiteral("cboUnits"));
     m_units->setAccessibleName(QStringLiteral("Units"));
-    for (const DistanceUnit u : {DistanceUnit::StatuteMiles, DistanceUnit::Kilometres, DistanceUnit::NauticalMiles}) {
-        QString name = unitName(u);
-        name[0] = name[0].toUpper();
-        m_units->addItem(name, int(u));
-    }
+    fillUnits(m_units);
+
+    // The trip sheet.
+    auto *sheetCaption = new QLabel(QStringLiteral("&Trip sheet, in the order travelled:"), this);
+    sheetCaption->setBuddy(m_sheet);
     m_sheet->setObjectName(QStringLiteral("grdTripSheet"));
     m_sheet->setAccessibleName(QStringLiteral("Trip sheet"));
     m_sheet->setFormatString(QStringLiteral(">Leg|<From|<To|>Distance|<Clock"));
@@ -148,28 +141,7 @@ RouteWindow::RouteWindow(const query::Query &query, trip::Trip &trip, QWidget *p
     m_save->setAccessibleName(QStringLiteral("Save the trip sheet as PDF or CSV"));
     m_save->setAutoDefault(false);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_total, 1);
-    buttons->addWidget(m_add);
-    auto *sheetTop = new QHBoxLayout;
-    sheetTop->addWidget(sheetCaption, 1);
-    sheetTop->addWidget(unitsCaption);
-    sheetTop->addWidget(m_units);
-    auto *sheetBottom = new QHBoxLayout;
-    sheetBottom->addWidget(m_sheetTotal, 1);
-    sheetBottom->addWidget(m_print);
-    sheetBottom->addWidget(m_save);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(caption);
-    layout->addWidget(m_field);
-    layout->addWidget(m_legs, 1);
-    layout->addLayout(buttons);
-    layout->addSpacing(8);
-    layout->addLayout(sheetTop);
-    layout->addWidget(m_sheet, 2);
-    layout->addLayout(sheetBottom);
-    layout->addWidget(m_message);
-    resize(580, 520);
+    layOut(caption, unitsCaption, sheetCaption);
 
     auto *print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
     auto *save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
@@ -179,7 +151,10 @@ RouteWindow::RouteWindow(const query::Query &query, trip::Trip &trip, QWidget *p
     connect(m_save, &QPushButton::clicked, this, &RouteWindow::saveSheet);
     connect(m_field, &QLineEdit::textChanged, this, &RouteWindow::update);
     connect(m_add, &QPushButton::clicked, this, &RouteWindow::addToTrip);
-    connect(m_units, &QComboBox::currentIndexChanged, this, &RouteWindow::fillSheet);
+    connect(m_units, &QComboBox::currentIndexChanged, this, [this] {
+        showRoute();
+        fillSheet();
+    });
     connect(&m_trip, &trip::Trip::changed, this, &RouteWindow::fillSheet);
     update(QString());
     fillSheet();
@@ -187,25 +162,71 @@ RouteWindow::RouteWindow(const query::Query &query, trip::Trip &trip, QWidget *p
 
 RouteWindow::~RouteWindow() = default;
 
+void RouteWindow::layOut(QLabel *caption, QLabel *unitsCaption, QLabel *sheetCaption)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_total, 1);
+    buttons->addWidget(m_add);
+    auto *sheetBottom = new QHBoxLayout;
+    sheetBottom->addWidget(m_sheetTotal, 1);
+    sheetBottom->addWidget(m_print);
+    sheetBottom->addWidget(m_save);
+    // The units stand above all they apply to: the legs, the route's total and the sheet, and
+    // Tab reaches them after the stops.
+    auto *top = new QHBoxLayout;
+    top->addWidget(caption, 1);
+    top->addWidget(unitsCaption);
+    top->addWidget(m_units);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_field);
+    layout->addWidget(m_legs, 1);
+    layout->addLayout(buttons);
+    layout->addSpacing(8);
+    layout->addWidget(sheetCaption);
+    layout->addWidget(m_sheet, 2);
+    layout->addLayout(sheetBottom);
+    layout->addWidget(m_message);
+    resize(580, 520);
+    setTabOrder(m_field, m_units);
+    setTabOrder(m_units, m_legs);
+}
+
 void RouteWindow::update(const QString &text)
 {
     m_route = m_query.route(text);
+    m_routeLegs.clear();
+    m_routeLegs.reserve(m_route.legs.size());
+    for (const auto &leg : m_route.legs)
+        m_routeLegs.push_back(trip::routeLeg(m_query, leg));
+    showRoute();
+    // Enter adds even while a stop is wrong: the message then says why nothing was added.
+    m_add->setEnabled(!text.trimmed().isEmpty());
+}
+
+// The route's legs and total in the unit chosen; in statute miles the legs read as the trip
+// list's entries.
+void RouteWindow::showRoute()
+{
+    const DistanceUnit u = unit();
+    const QString symbol = u == DistanceUnit::StatuteMiles ? QString() : u' ' + unitSymbol(u);
+    long long total = 0;
     m_legs->setUpdatesEnabled(false);
     m_legs->clear();
-    for (const auto &leg : m_route.legs)
-        m_legs->addItem(trip::tripItem(m_query.tripLabel(leg.from), m_query.tripLabel(leg.to), leg.miles));
+    for (const trip::TripLeg &leg : m_routeLegs) {
+        m_legs->addItem(trip::tripItem(leg.from.label, leg.to.label, int(leg.distance(u))) + symbol);
+        total += leg.distance(u);
+    }
     m_legs->setUpdatesEnabled(true);
     if (!m_route.failedStop.isEmpty())
         m_total->setText(routeProblem(m_route));
     else if (m_route.legs.empty())
         m_total->setText(QStringLiteral("Type two stops or more."));
     else
-        m_total->setText(QStringLiteral("Total: %1 miles").arg(m_route.total)
+        m_total->setText(routeTotalText(total, u)
                          + (m_route.readAs.isEmpty()
                                 ? QString()
                                 : QStringLiteral(" (%1)").arg(m_route.readAs.join(QStringLiteral("; ")))));
-    // Enter adds even while a stop is wrong: the message then says why nothing was added.
-    m_add->setEnabled(!text.trimmed().isEmpty());
 }
 
 void RouteWindow::addToTrip()
@@ -217,8 +238,8 @@ void RouteWindow::addToTrip()
         box.exec();
         return;
     }
-    for (const auto &leg : m_route.legs)
-        m_trip.addLeg(tripLegOf(m_query, leg));
+    for (const trip::TripLeg &leg : m_routeLegs)
+        m_trip.addLeg(leg);
     emit routeAdded();
 }
 
@@ -268,8 +289,20 @@ void RouteWindow::printSheet()
         m_message->setText(noPrinting());
         return;
     }
-    if (print::printWithDialog(document, trip::sheetTitle(), this))
-        m_message->setText(QStringLiteral("The trip sheet was sent to the printer."));
+    const print::Printed printed = print::printWithDialog(document, trip::sheetTitle(), this);
+    switch (printed.where) {
+    case print::Printed::Where::Printer:
+        m_message->setText(printed.printer.isEmpty()
+                               ? QStringLiteral("The trip sheet was sent to the printer.")
+                               : QStringLiteral("The trip sheet was sent to the printer %1.").arg(printed.printer));
+        break;
+    case print::Printed::Where::File:
+        m_message->setText(fileMessage(QStringLiteral("The trip sheet was printed to the file %1."),
+                                       QStringLiteral("Could not print to the file %1."), printed.file, printed.saved));
+        break;
+    case print::Printed::Where::Nowhere:
+        break;
+    }
 }
 
 void RouteWindow::saveSheet()
@@ -299,19 +332,16 @@ void RouteWindow::saveSheet()
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool csv = suffix == u"csv" || (suffix != u"pdf" && dialog.selectedNameFilter() == kCsvFilter);
     const trip::TripSheet sheet = tripSheet();
-    bool saved = false;
+    SaveResult result;
     if (csv) {
-        QSaveFile file(path);
-        const QByteArray bytes = trip::tripSheetCsv(sheet);
-        saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        result = saveFile(path, trip::tripSheetCsv(sheet));
     } else {
         QTextDocument document;
         document.setDefaultFont(font());
         document.setHtml(trip::tripSheetHtml(sheet));
-        saved = print::writePdf(document, trip::sheetTitle(), path);
+        result = print::writePdf(document, trip::sheetTitle(), path);
     }
-    m_message->setText(saved ? QStringLiteral("Saved %1.").arg(QDir::toNativeSeparators(path))
-                             : QStringLiteral("Could not save %1.").arg(QDir::toNativeSeparators(path)));
+    m_message->setText(fileMessage(QStringLiteral("Saved %1."), QStringLiteral("Could not save %1."), path, result));
 }
 
 }  // namespace corvanta::ui

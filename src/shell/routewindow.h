@@ -1,14 +1,17 @@
 // The Route window (Ctrl+R), which is also the trip sheet. Above: stops typed as codes or
-// city names separated by "-" or ",", the legs with their miles and the total, and "Add to
-// trip list", which adds every leg to the trip, as a click on a destination row of the
-// Mileage tab does. Below: the trip sheet, a view of the same trip as the Mileage tab's trip
-// list but in the order travelled, each leg with its two airports, its distance in the unit
-// chosen and the change of clock, the total, and Print (Ctrl+P) and Save (Ctrl+S, PDF or
-// CSV).
+// city names separated by "-" or ",", the units (Alt+U) for the whole window, the legs with
+// their distances and the total, and "Add to trip list", which adds every leg to the trip,
+// as a click on a destination row of the Mileage tab does. Below: the trip sheet, a view of
+// the same trip as the Mileage tab's trip list but in the order travelled, each leg with its
+// two airports, its distance and the change of clock, the total, and Print (Ctrl+P) and Save
+// (Ctrl+S, PDF or CSV).
 #pragma once
 
 #include "core/units.h"
 #include "query/query.h"
+#include "trip/trip.h"
+
+#include <vector>
 
 #include <QDialog>
 
@@ -18,9 +21,11 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace corvanta {
+struct SaveResult;
+}
+
 namespace corvanta::trip {
-class Trip;
-struct TripLeg;
 struct TripSheet;
 }  // namespace corvanta::trip
 
@@ -53,7 +58,9 @@ signals:
     void routeAdded();  // after its legs were added to the trip
 
 private:
+    void layOut(QLabel *caption, QLabel *unitsCaption, QLabel *sheetCaption);
     void update(const QString &text);
+    void showRoute();
     void addToTrip();
     void fillSheet();
     bool sheetIsEmpty();
@@ -71,13 +78,18 @@ private:
     QPushButton *m_print;
     QPushButton *m_save;
     query::RouteAnswer m_route;
+    std::vector<trip::TripLeg> m_routeLegs;  // the route's legs as "Add to trip list" adds them
 };
 
 // The plain message for a stop that names no place or more than one.
 QString routeProblem(const query::RouteAnswer &route);
 
-// A leg of a route as the trip holds it: the trip list's labels and miles, each end's
-// airport and time zone, and the geodesic in metres.
-trip::TripLeg tripLegOf(const query::Query &query, const query::Leg &leg);
+// The route's total in a unit: "Total: 1300 miles", "Total: 2094 kilometres".
+QString routeTotalText(long long total, DistanceUnit unit);
+
+// What the trip sheet's message says after a save or a print to a file: where the file went
+// (`done`, the path for %1), or that it could not be written (`failed`) and why, and that the
+// file already there is unchanged.
+QString fileMessage(const QString &done, const QString &failed, const QString &path, const SaveResult &result);
 
 }  // namespace corvanta::ui

@@ -24,15 +24,6 @@ int Trip::addLeg(TripLeg leg)
     return m_legs.back().id;
 }
 
-int Trip::addLeg(const QString &from, const QString &to, qint16 miles)
-{
-    TripLeg leg;
-    leg.from = from;
-    leg.to = to;
-    leg.miles = miles;
-    return addLeg(std::move(leg));
-}
-
 bool Trip::removeLeg(int id)
 {
     const auto found = std::find_if(m_legs.begin(), m_legs.end(), hasId(id));
@@ -65,6 +56,8 @@ QString tripItem(const QString &departure, const QString &destination, int miles
 {
     return departure + QStringLiteral("  -  ") + destination + QStringLiteral("  =  ") + QString::number(miles);
 }
+
+QString tripItem(const TripLeg &leg) { return tripItem(leg.from.label, leg.to.label, leg.miles); }
 
 QString formatTotal(double total) { return QString::number(total, 'g', 15); }
 

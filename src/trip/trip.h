@@ -1,9 +1,13 @@
-// The trip: the city pairs the user has collected, in the order travelled, with their total.
-// The Mileage tab's trip list and total are views of it, and the Route window adds to it;
-// each view follows the signals rather than reading figures back from another view.
+// The trip: the legs the user has collected, in the order travelled, with their total. The
+// Mileage tab's trip list and total, the Route window and the trip sheet are views of it;
+// each view follows the signals and reads the legs, never a figure or a place back from
+// another view's text.
 #pragma once
 
-#include <QByteArray>
+#include "core/timezones.h"
+#include "core/units.h"
+#include "query/geodesy.h"
+
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -11,19 +15,29 @@
 
 namespace corvanta::trip {
 
-// One leg of a trip. `from`, `to` and `miles` are what the trip list shows; the others are
-// filled where a caller knows them and empty otherwise.
+// One end of a leg: the place as the trip list names it and the airport it stands for, all
+// found once, when the leg is made (legs.h).
+struct LegEnd
+{
+    QString label;  // as the trip list shows it: "Pittsburgh PA", or an airport's code alone ("LHR")
+    QString code;  // the IATA code of its airport; empty where the tables know none ("Dallas TX")
+    QString place;  // where it is, as the trip sheet names it: "Pittsburgh PA", "London, United Kingdom"
+    std::optional<query::Position> at;  // the airport's position; none where not known
+    tz::Zone zone;  // the airport's time zone; none where not known
+};
+
 struct TripLeg
 {
     int id = 0;  // given by the trip: unique within it, rising in the order legs are added
-    QString from;  // departure label, as shown
-    QString to;  // destination label, as shown
-    qint16 miles = 0;
-    std::optional<double> metres;  // the geodesic distance between the two airports
-    QByteArray fromCode;  // IATA code of the airport at each end
-    QByteArray toCode;
-    QByteArray fromZone;  // IANA time zone of each end
-    QByteArray toZone;
+    LegEnd from;
+    LegEnd to;
+    qint16 miles = 0;  // whole statute miles, as the trip list shows and adds them
+    // The geodesic between the two airports, measured once when the leg is made; none for
+    // a pair of the mileage table, whose figure is the miles it holds.
+    std::optional<double> metres;
+
+    // The distance in whole units: the metres converted, else the held miles (units.h).
+    long long distance(DistanceUnit unit) const { return wholeUnits(unit, metres, miles); }
 };
 
 class Trip : public QObject
@@ -34,7 +48,6 @@ public:
 
     // Appends a leg (its id is given here) and adds its miles to the total; returns the id.
     int addLeg(TripLeg leg);
-    int addLeg(const QString &from, const QString &to, qint16 miles);
     // Removes the leg with that id and subtracts its miles; false when there is none.
     bool removeLeg(int id);
     // Removes every leg; the total is empty again.
@@ -63,6 +76,7 @@ private:
 
 // "Departure  -  Destination  =  miles", the text of one pair in the trip list.
 QString tripItem(const QString &departure, const QString &destination, int miles);
+QString tripItem(const TripLeg &leg);
 
 // A total as a plain decimal number.
 QString formatTotal(double total);

@@ -4,7 +4,7 @@
 // printed or PDF page and the CSV file, so that all three say the same.
 #pragma once
 
-#include "core/tables.h"
+#include "core/timezones.h"
 #include "core/units.h"
 
 #include <QByteArray>
@@ -20,9 +20,9 @@ class Trip;
 
 struct SheetEnd
 {
-    QString code;  // IATA code; empty where the label names no airport the tables know
-    QString city;  // the label as the trip list shows it; where an airport's code alone, where it is
-    QString zoneId;  // "America/New_York"; empty when not known
+    QString code;  // IATA code; empty where the tables know no airport for the end
+    QString city;  // where it is (LegEnd::place)
+    tz::Zone zone;  // none when not known
     QString zoneText;  // "EST, UTC-5" at the sheet's instant; empty when not known
 };
 
@@ -44,27 +44,8 @@ struct TripSheet
     QStringList unknownEnds;  // labels with no airport the tables know, each once
 };
 
-// A destination of the mileage table that no departure city's label names ("Tyler TX"),
-// with the airport its figure was measured to (destination-airports.tsv).
-struct DestinationAirport
-{
-    const char *label;
-    const char *iata;
-};
-
-// The airport a departure city's label stands for (its case aside, as the mileage table
-// writes some destinations "Augusta Ga"); none for a label no departure city has.
-const data::DepartureCity *departureCityLabelled(QStringView label);
-
-// Where an airport is, as the sheet names an end given by the airport's code alone: "Yuma AZ"
-// for a US airport (the place its name begins with, else its name, and its state), "London,
-// United Kingdom" for one elsewhere (its city, else its name, and its country); empty for a
-// code no airport has.
-QString airportPlace(QStringView code);
-
-// The sheet of a trip in a unit, with the clocks as they stand at `instant`. An end the leg
-// knows by its label alone (a pair of the mileage table) is the departure city's airport
-// of that label, where there is one.
+// The sheet of a trip in a unit, with the clocks as they stand at `instant`: each leg's
+// ends and distance as the leg holds them.
 TripSheet makeTripSheet(const Trip &trip, DistanceUnit unit, const QDateTime &instant);
 
 QString sheetTitle();  // "Trip sheet"
@@ -74,8 +55,11 @@ QString totalText(const TripSheet &sheet);  // "Total: 1300 statute miles"
 QString checkedText(const TripSheet &sheet);  // "Airline service checked 15 Dec 2026"
 QString unknownEndsText(const TripSheet &sheet);  // a note on the ends with no airport; empty if none
 
-// The sheet as a CSV file (RFC 4180: comma-separated, CRLF line ends, fields quoted where
-// they hold a comma, a quote or a line end), UTF-8 without a byte-order mark.
+// The sheet as a CSV file, a plain table that spreadsheets and data tools read without
+// options: a header row, then one row a leg and a last row of the total, told apart by the
+// first column ("leg", "total"), every row with the distance's unit and the day the data
+// was checked. RFC 4180: comma-separated, CRLF line ends, fields quoted where they hold a
+// comma, a quote or a line end; UTF-8 without a byte-order mark.
 QByteArray tripSheetCsv(const TripSheet &sheet);
 
 // The sheet as a page of HTML for printing: the title, a table of legs, the total and the

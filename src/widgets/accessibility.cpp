@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "comboaccessible.h"
 #include "flexgridaccessible.h"
 #include "livelabel.h"
 
@@ -258,6 +259,8 @@ QAccessibleInterface *kitAccessible(const QString &className, QObject *object)
         return new TabBarAccessible(static_cast<QTabBar *>(object));
     if (className == QLatin1String("corvanta::ui::FlexGrid"))
         return flexGridAccessible(object);
+    if (className == QLatin1String("QComboBox"))
+        return comboBoxAccessible(object);
     return nullptr;
 }
 

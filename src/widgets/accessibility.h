@@ -1,6 +1,6 @@
 // What screen readers get from the kit's controls beyond Qt's defaults: the text and value
-// of live labels, the "selected" state of the tab in front, and grids without the row
-// headers and corner button they never show.
+// of live labels, the "selected" state of the tab in front, grids without the row headers
+// and corner button they never show, and combo boxes by their names.
 #pragma once
 
 namespace corvanta::ui {

@@ -1,4 +1,5 @@
 #include "mileage/mileagetab.h"
+#include "trip/legs.h"
 #include "trip/trip.h"
 #include "shell/frmmain.h"
 #include "widgets/appsetup.h"
@@ -313,9 +314,9 @@ void TestMileage::listAndTotalFollowTheTrip()
 {
     auto fresh = std::make_unique<ui::frmMain>();
     trip::Trip &trip = fresh->trip();
-    trip.addLeg(QStringLiteral("Abilene TX"), QStringLiteral("Tyler TX"), 250);
-    const int pierre = trip.addLeg(QStringLiteral("Aberdeen SD"), QStringLiteral("Pierre SD"), 118);
-    trip.addLeg(QStringLiteral("Aberdeen SD"), QStringLiteral("Pierre SD"), 118);
+    trip.addLeg(*trip::mileagePair(u"Abilene TX", u"Tyler TX"));
+    const int pierre = trip.addLeg(*trip::mileagePair(u"Aberdeen SD", u"Pierre SD"));
+    trip.addLeg(*trip::mileagePair(u"Aberdeen SD", u"Pierre SD"));
     fresh->mileageTab();
     auto *list = fresh->findChild<ui::ListBox *>(QStringLiteral("lstSegments"));
     auto *total = fresh->findChild<QLabel *>(QStringLiteral("lblTTLMiles"));

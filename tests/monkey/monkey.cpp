@@ -251,7 +251,7 @@ private:
                     .arg(legs.totalText(), QString::number(trip->count()), total);
             for (int i = 0; i < trip->count(); ++i) {
                 const trip::TripLeg *leg = legs.leg(trip->entryKey(i));
-                if (!leg || trip->item(i)->text() != trip::tripItem(leg->from, leg->to, leg->miles))
+                if (!leg || trip->item(i)->text() != trip::tripItem(*leg))
                     return QStringLiteral("trip list entry %1 \"%2\" is not its leg").arg(i).arg(trip->item(i)->text());
             }
             const bool removable = m_window.findChild<QAbstractButton *>(QStringLiteral("cmdRemove"))->isEnabled();

@@ -200,6 +200,7 @@ void TestWorld::routesThroughTheWorld()
         const auto b = query_.position(leg.to);
         QVERIFY(a && b);
         QCOMPARE(leg.miles, tableMiles(geodesic(*a, *b).miles));
+        QCOMPARE(leg.metres, std::optional(geodesic(*a, *b).metres));  // the one measure the miles came from
         QCOMPARE(query_.distance(leg.to, leg.from), leg.miles);
         total += leg.miles;
     }

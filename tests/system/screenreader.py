@@ -6,9 +6,11 @@ their AT-SPI actions. Every wait polls a condition until a time-out.
 
 Usage: screenreader.py PID    (the program's process, already showing its main window)
 """
+import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -21,9 +23,9 @@ TIMEOUT = 30
 PID = int(sys.argv[1])
 
 R = pyatspi
-TAB, LIST, ITEM, TABLE, LABEL, IMAGE, BUTTON, TEXT = (
+TAB, LIST, ITEM, TABLE, LABEL, IMAGE, BUTTON, TEXT, COMBO = (
     R.ROLE_PAGE_TAB, R.ROLE_LIST, R.ROLE_LIST_ITEM, R.ROLE_TABLE, R.ROLE_LABEL, R.ROLE_IMAGE,
-    R.ROLE_PUSH_BUTTON, R.ROLE_TEXT)
+    R.ROLE_PUSH_BUTTON, R.ROLE_TEXT, R.ROLE_COMBO_BOX)
 TAB_NAMES = ["Corvanta USA", "Mileage", "Alternate Airports", "Contract of Carriage",
              "Airline Ticket Tutorial", "Airport Finder"]
 
@@ -254,10 +256,51 @@ def sheet(s):
         raise Failure(f"trip sheet reads {rows}")
     total = s.get(LABEL, "Trip sheet total", window="Route")
     s.expect(total, "the sheet's total", text="Total: 375 statute miles", value=375.0)
+    # The units box is heard by what it is, with the unit it shows.
+    units = s.get(COMBO, "Units", window="Route")
+    s.expect(units, "the units box", name="Units", text="Statute miles")
     s.key("alt+u", "Down")
+    s.expect(units, "the units box in kilometres", name="Units", text="Kilometres")
     s.expect(total, "the sheet's total in kilometres", text="Total: 604 kilometres", value=604.0)
     wait_for("the legs in kilometres", lambda: legs.queryTable().getAccessibleAt(0, 3).name == "414 km")
     s.key("alt+u", "Up")
+    s.expect(units, "the units box back in statute miles", name="Units", text="Statute miles")
+    s.key("Escape")
+    s.focus_window("Corvanta - USA")
+
+
+def sheet_files(s):
+    """Saved as CSV and printed to a file, the sheet's message says where each file went, and
+    is announced."""
+    s.key("ctrl+r")
+    s.focus_window("Route \u2014 Corvanta - USA")
+    message = s.get(LABEL, "Trip sheet message", window="Route")
+    folder = tempfile.mkdtemp(prefix="screenreader-")
+    try:
+        path = os.path.join(folder, "trip.csv")
+        announced = Announcements()
+        s.key("ctrl+s")
+        s.focus_window("Save trip sheet \u2014 Corvanta - USA")
+        s.key("ctrl+a")
+        s.type(path)
+        s.key("Return")
+        saved = f"Saved {path}."
+        s.expect(message, "where the sheet was saved", text=saved)
+        announced.expect("the save announced", "object:text-changed:insert", "Trip sheet message", saved)
+        if not os.path.getsize(path):
+            raise Failure(f"{path} is empty")
+        # Printed to a file: the print dialog offers one in the home folder, named after the sheet.
+        s.focus_window("Route \u2014 Corvanta - USA")
+        s.key("ctrl+p")
+        s.focus_window("Print Trip sheet \u2014 Corvanta - USA")
+        s.key("Return")
+        printed = wait_for("the message after printing", lambda: re.fullmatch(
+            r"The trip sheet was printed to the file (/.+\.pdf)\.", text_of(message)))
+        announced.expect("the print announced", "object:text-changed:insert", "Trip sheet message", printed.group(0))
+        if not os.path.getsize(printed.group(1)):
+            raise Failure(f"{printed.group(1)} is empty")
+    finally:
+        subprocess.run(["rm", "-rf", folder], check=False)
     s.key("Escape")
     s.focus_window("Corvanta - USA")
 
@@ -363,6 +406,18 @@ def route_window(s):
     s.type("PIT-ORD-DEN")
     s.expect(total, "the route total", text="Total: 1300 miles")
     announced.expect("the route total announced", "object:text-changed:insert", "Route total", "Total: 1300 miles")
+    # The units apply to the route too: its legs and total are read in kilometres.
+    s.key("alt+u", "Down")
+    s.expect(s.get(COMBO, "Units", window="Route"), "the units box", name="Units", text="Kilometres")
+    s.expect(total, "the route total in kilometres", text="Total: 2094 kilometres")
+    announced.expect("the total in kilometres announced", "object:text-changed:insert", "Route total",
+                     "Total: 2094 kilometres")
+    legs = s.get(LIST, "Legs", window="Route")
+    wait_for("the legs in kilometres", lambda: [legs.getChildAtIndex(i).name for i in range(legs.childCount)] == [
+        "Pittsburgh PA  -  Chicago IL  =  664 km", "Chicago IL  -  Denver CO  =  1430 km"])
+    s.key("alt+u", "Up")
+    s.expect(total, "the route total back in miles", text="Total: 1300 miles")
+    s.key("alt+s")  # back in the stops
     # A stop that names no known place (and has no one clear fix): the label says so, and Enter says it again in a message.
     s.key("ctrl+a")
     s.type("PIT-Pittsbrg")
@@ -385,6 +440,7 @@ def route_window(s):
 PATHS = [
     ("a trip of two pairs", trip),
     ("the trip sheet", sheet),
+    ("the trip sheet's files", sheet_files),
     ("a ticket section", ticket),
     ("a booklet page turn", booklet),
     ("a state choice", state),

@@ -21,13 +21,23 @@ private slots:
 
 namespace {
 
+// A leg known by its labels and miles alone.
+TripLeg labelled(const QString &from, const QString &to, int miles)
+{
+    TripLeg leg;
+    leg.from.label = from;
+    leg.to.label = to;
+    leg.miles = qint16(miles);
+    return leg;
+}
+
 // Runs one step on the trip: "add From|To|miles", "remove <id>" or "clear". Returns what a
 // remove answered, "" otherwise.
 QString run(Trip &trip, const QString &step)
 {
     if (step.startsWith(QLatin1String("add "))) {
         const QStringList parts = step.mid(4).split(QLatin1Char('|'));
-        trip.addLeg(parts[0], parts[1], qint16(parts[2].toInt()));
+        trip.addLeg(labelled(parts[0], parts[1], parts[2].toInt()));
     } else if (step.startsWith(QLatin1String("remove "))) {
         return trip.removeLeg(step.mid(7).toInt()) ? QStringLiteral("removed") : QStringLiteral("none");
     } else if (step == QLatin1String("clear")) {
@@ -121,7 +131,7 @@ void TestTrip::steps()
 
     QStringList held;
     for (const TripLeg &leg : trip.legs())
-        held << QStringLiteral("%1 %2|%3|%4").arg(leg.id).arg(leg.from, leg.to).arg(leg.miles);
+        held << QStringLiteral("%1 %2|%3|%4").arg(leg.id).arg(leg.from.label, leg.to.label).arg(leg.miles);
     QCOMPARE(held, legs);
     QCOMPARE(trip.totalText(), total);
     QCOMPARE(trip.total().has_value(), !total.isEmpty());
@@ -135,25 +145,33 @@ void TestTrip::steps()
 void TestTrip::legKeepsWhatLaterWorkAdds()
 {
     Trip trip;
-    TripLeg leg;
-    leg.from = QStringLiteral("Anchorage AK");
-    leg.to = QStringLiteral("Juneau AK");
-    leg.miles = 571;
+    TripLeg leg = labelled(QStringLiteral("Anchorage AK"), QStringLiteral("Juneau AK"), 571);
     leg.metres = 918'650.5;
-    leg.fromZone = "America/Anchorage";
-    leg.toZone = "America/Juneau";
+    leg.from.code = QStringLiteral("ANC");
+    leg.from.zone = tz::Zone::fromId("America/Anchorage");
+    leg.from.at = query::Position{61.17432, -149.99619};
+    leg.to.zone = tz::Zone::fromId("America/Juneau");
     leg.id = 99;  // the trip gives the id
     const int id = trip.addLeg(leg);
     QCOMPARE(id, 1);
     const TripLeg *held = trip.leg(id);
     QVERIFY(held);
     QCOMPARE(held->metres, std::optional<double>(918'650.5));
-    QCOMPARE(held->fromZone, QByteArray("America/Anchorage"));
-    QCOMPARE(held->toZone, QByteArray("America/Juneau"));
+    QCOMPARE(held->from.code, QStringLiteral("ANC"));
+    QCOMPARE(held->from.zone.id(), "America/Anchorage");
+    QCOMPARE(held->to.zone.id(), "America/Juneau");
+    QVERIFY(held->from.at && held->from.at->lat == 61.17432 && !held->to.at);
     QCOMPARE(trip.totalText(), QStringLiteral("571"));
-    // A leg given by its labels and miles alone knows no more.
-    const TripLeg *plain = trip.leg(trip.addLeg(QStringLiteral("Aberdeen SD"), QStringLiteral("Pierre SD"), 118));
-    QVERIFY(plain && !plain->metres && plain->fromZone.isEmpty());
+    // Its distance in every unit comes from the metres; the trip list's miles stay as held.
+    QCOMPARE(held->distance(DistanceUnit::Kilometres), 919LL);
+    QCOMPARE(held->distance(DistanceUnit::NauticalMiles), 496LL);
+    QCOMPARE(trip::tripItem(*held), QStringLiteral("Anchorage AK  -  Juneau AK  =  571"));
+    // A leg given by its labels and miles alone knows no more, and converts its miles.
+    const TripLeg *plain =
+        trip.leg(trip.addLeg(labelled(QStringLiteral("Aberdeen SD"), QStringLiteral("Pierre SD"), 118)));
+    QVERIFY(plain && !plain->metres && plain->from.zone.isNull() && plain->from.code.isEmpty());
+    QCOMPARE(plain->distance(DistanceUnit::StatuteMiles), 118LL);
+    QCOMPARE(plain->distance(DistanceUnit::Kilometres), 190LL);
 }
 
 void TestTrip::itemText()

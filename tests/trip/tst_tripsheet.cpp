@@ -1,10 +1,13 @@
 // The trip sheet's value: distances in the three units converted and rounded once, the ends
-// of a mileage-table pair found through the departure cities, the CSV file byte for byte,
-// and the printed page (a PDF made through QPrinter) read back as text.
+// as the legs carry them, the CSV file byte for byte, and the printed page (a PDF) read back
+// as text.
+#include "core/text.h"
 #include "core/units.h"
+#include "print/documentprint.h"
+#include "query/query.h"
+#include "trip/legs.h"
 #include "trip/trip.h"
 #include "trip/tripsheet.h"
-#include "print/documentprint.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,23 +32,32 @@ private slots:
     void sheetFollowsTheTripInOrder();
     void csvBytes();
     void pdfReadsBack();
+
+private:
+    query::Query m_query;
 };
 
 namespace {
 
-// A leg as Route adds it: both airports, their zones and the geodesic.
-TripLeg routeLeg(const char *from, const char *fromCode, const char *fromZone, const char *to, const char *toCode,
-                 const char *toZone, int miles, double metres)
+// An end as a leg carries it, named by its label.
+trip::LegEnd end(const char *label, const char *code, const char *zone)
+{
+    trip::LegEnd e;
+    e.label = e.place = QString::fromUtf8(label);
+    e.code = QString::fromLatin1(code);
+    e.zone = tz::Zone::fromId(zone);
+    return e;
+}
+
+// A leg measured between two airports, as Route adds it.
+TripLeg measuredLeg(const char *from, const char *fromCode, const char *fromZone, const char *to, const char *toCode,
+                    const char *toZone, int miles, double metres)
 {
     TripLeg leg;
-    leg.from = QString::fromUtf8(from);
-    leg.to = QString::fromUtf8(to);
+    leg.from = end(from, fromCode, fromZone);
+    leg.to = end(to, toCode, toZone);
     leg.miles = qint16(miles);
     leg.metres = metres;
-    leg.fromCode = fromCode;
-    leg.toCode = toCode;
-    leg.fromZone = fromZone;
-    leg.toZone = toZone;
     return leg;
 }
 
@@ -54,11 +66,11 @@ TripLeg routeLeg(const char *from, const char *fromCode, const char *fromZone, c
 // departure city names ("Dallas TX").
 void fillFixture(Trip &trip)
 {
+    trip.addLeg(measuredLeg("Pittsburgh PA", "PIT", "America/New_York", "Chicago IL", "ORD", "America/Chicago", 412,
+                            663'357.6));
     trip.addLeg(
-        routeLeg("Pittsburgh PA", "PIT", "America/New_York", "Chicago IL", "ORD", "America/Chicago", 412, 663'357.6));
-    trip.addLeg(
-        routeLeg("Chicago IL", "ORD", "America/Chicago", "Denver CO", "DEN", "America/Denver", 888, 1'429'263.2));
-    trip.addLeg(QStringLiteral("Abilene TX"), QStringLiteral("Dallas TX"), 163);
+        measuredLeg("Chicago IL", "ORD", "America/Chicago", "Denver CO", "DEN", "America/Denver", 888, 1'429'263.2));
+    trip.addLeg(*trip::mileagePair(u"Abilene TX", u"Dallas TX"));
 }
 
 const QDateTime kJanuary(QDate(2027, 1, 15), QTime(12, 0), Qt::UTC);
@@ -158,7 +170,9 @@ void TestTripSheet::mileagePairEnds()
     QFETCH(QString, toEnd);
     QFETCH(QString, clock);
     Trip trip;
-    trip.addLeg(from, to, 100);
+    const std::optional<TripLeg> pair = trip::mileagePair(from, to);
+    QVERIFY(pair);
+    trip.addLeg(*pair);
     const auto sheet = trip::makeTripSheet(trip, DistanceUnit::StatuteMiles, kJanuary);
     QCOMPARE(sheet.legs.size(), std::size_t(1));
     QCOMPARE(trip::endText(sheet.legs[0].from), fromEnd);
@@ -182,9 +196,9 @@ void TestTripSheet::airportEnds_data()
     QTest::newRow("US airport: the place its name begins with") << "YUM"
                                                                 << "America/Phoenix"
                                                                 << "YUM Yuma AZ";
-    QTest::newRow("US airport the finder has no place for: its name") << "ABL"
-                                                                      << "America/Anchorage"
-                                                                      << "ABL Ambler Airport AK";
+    QTest::newRow("US airport the finder has no place for: its name") << "EGE"
+                                                                      << "America/Denver"
+                                                                      << "EGE Eagle County Regional Airport CO";
 }
 
 void TestTripSheet::airportEnds()
@@ -192,18 +206,19 @@ void TestTripSheet::airportEnds()
     QFETCH(QString, code);
     QFETCH(QString, zone);
     QFETCH(QString, end);
+    // Route's legs there and back.
     Trip trip;
-    const QByteArray c = code.toLatin1(), z = zone.toLatin1();
-    trip.addLeg(routeLeg("Pittsburgh PA", "PIT", "America/New_York", c.constData(), c.constData(), z.constData(), 100,
-                         160'934.4));
-    trip.addLeg(routeLeg(c.constData(), c.constData(), z.constData(), "Pittsburgh PA", "PIT", "America/New_York", 100,
-                         160'934.4));
+    for (const QString &stops : {QStringLiteral("PIT-") + code, code + QStringLiteral("-PIT")})
+        for (const query::Leg &leg : m_query.route(stops).legs)
+            trip.addLeg(trip::routeLeg(m_query, leg));
+    QCOMPARE(trip.legs().size(), std::size_t(2));
     const auto sheet = trip::makeTripSheet(trip, DistanceUnit::StatuteMiles, kJanuary);
     QCOMPARE(trip::endText(sheet.legs[0].to), end);
     QCOMPARE(trip::endText(sheet.legs[1].from), end);
+    QCOMPARE(toQString(sheet.legs[0].to.zone.id()), zone);
     // The departure city's end and the trip list's labels stay as they were.
     QCOMPARE(trip::endText(sheet.legs[0].from), QStringLiteral("PIT Pittsburgh PA"));
-    QCOMPARE(trip.legs()[0].to, code);
+    QCOMPARE(trip.legs()[0].to.label, code);
     QVERIFY(sheet.unknownEnds.isEmpty());
     QCOMPARE(trip::airportPlace(code.toLower()), end.mid(4));
 }
@@ -239,45 +254,47 @@ void TestTripSheet::sheetFollowsTheTripInOrder()
 
 void TestTripSheet::csvBytes()
 {
+    // A plain table: the header, a row a leg, the total's row; each row of the same columns,
+    // the unit and the day the data was checked on every row.
     Trip trip;
     fillFixture(trip);
+    const QByteArray header = "Kind,Leg,From,From city,From time zone,From local time,To,To city,To time zone,"
+                              "To local time,Distance,Unit,Change of clock,Airline service checked\r\n";
     const QByteArray expected =
-        "Trip sheet\r\n"
-        "Leg,From,From city,From time zone,From local time,To,To city,To time zone,To local time,"
-        "Distance (nautical miles),Change of clock\r\n"
-        "1,PIT,Pittsburgh PA,America/New_York,\"EST, UTC-5\",ORD,Chicago IL,America/Chicago,\"CST, UTC-6\",358,"
-        "1 hour earlier\r\n"
-        "2,ORD,Chicago IL,America/Chicago,\"CST, UTC-6\",DEN,Denver CO,America/Denver,\"MST, UTC-7\",772,"
-        "1 hour earlier\r\n"
-        "3,ABI,Abilene TX,America/Chicago,\"CST, UTC-6\",,Dallas TX,,,142,\r\n"
-        "Total,,,,,,,,,1272,\r\n"
-        "Airline service checked,2026-12-15\r\n";
+        header
+        + "leg,1,PIT,Pittsburgh PA,America/New_York,\"EST, UTC-5\",ORD,Chicago IL,America/Chicago,\"CST, UTC-6\",358,"
+          "nautical miles,1 hour earlier,2026-12-15\r\n"
+          "leg,2,ORD,Chicago IL,America/Chicago,\"CST, UTC-6\",DEN,Denver CO,America/Denver,\"MST, UTC-7\",772,"
+          "nautical miles,1 hour earlier,2026-12-15\r\n"
+          "leg,3,ABI,Abilene TX,America/Chicago,\"CST, UTC-6\",,Dallas TX,,,142,nautical miles,,2026-12-15\r\n"
+          "total,,,,,,,,,,1272,nautical miles,,2026-12-15\r\n";
     QCOMPARE(trip::tripSheetCsv(trip::makeTripSheet(trip, DistanceUnit::NauticalMiles, kJanuary)), expected);
 
-    // Airports given by their codes alone: the city column says where they are, quoted
-    // where that holds a comma.
+    // Airports given by their codes alone, as Route adds them: the city column says where they
+    // are, quoted where that holds a comma. (The miles: GeographicLib's GeodSolve between the
+    // tables' positions gives 1972.72 and 3719.92.)
     Trip abroad;
-    abroad.addLeg(
-        routeLeg("YUM", "YUM", "America/Phoenix", "Pittsburgh PA", "PIT", "America/New_York", 1913, 3'078'000.0));
-    abroad.addLeg(
-        routeLeg("Pittsburgh PA", "PIT", "America/New_York", "LHR", "LHR", "Europe/London", 3684, 5'929'000.0));
+    for (const query::Leg &leg : m_query.route(u"YUM-PIT-LHR").legs)
+        abroad.addLeg(trip::routeLeg(m_query, leg));
     const QByteArray abroadCsv =
-        "Trip sheet\r\n"
-        "Leg,From,From city,From time zone,From local time,To,To city,To time zone,To local time,"
-        "Distance (statute miles),Change of clock\r\n"
-        "1,YUM,Yuma AZ,America/Phoenix,\"MST, UTC-7\",PIT,Pittsburgh PA,America/New_York,\"EST, UTC-5\",1913,"
-        "2 hours later\r\n"
-        "2,PIT,Pittsburgh PA,America/New_York,\"EST, UTC-5\",LHR,\"London, United Kingdom\",Europe/London,"
-        "\"GMT, UTC\",3684,5 hours later\r\n"
-        "Total,,,,,,,,,5597,\r\n"
-        "Airline service checked,2026-12-15\r\n";
+        header
+        + "leg,1,YUM,Yuma AZ,America/Phoenix,\"MST, UTC-7\",PIT,Pittsburgh PA,America/New_York,\"EST, UTC-5\",1973,"
+          "statute miles,2 hours later,2026-12-15\r\n"
+          "leg,2,PIT,Pittsburgh PA,America/New_York,\"EST, UTC-5\",LHR,\"London, United Kingdom\",Europe/London,"
+          "\"GMT, UTC\",3720,statute miles,5 hours later,2026-12-15\r\n"
+          "total,,,,,,,,,,5693,statute miles,,2026-12-15\r\n";
     QCOMPARE(trip::tripSheetCsv(trip::makeTripSheet(abroad, DistanceUnit::StatuteMiles, kJanuary)), abroadCsv);
 
     // A label holding a comma or a quote is quoted, the quote doubled.
     Trip odd;
-    odd.addLeg(QStringLiteral("Coeur D 'Alene, ID"), QStringLiteral("The \"Big\" One"), 10);
+    TripLeg leg;
+    leg.from = end("Coeur D 'Alene, ID", "", "");
+    leg.to = end("The \"Big\" One", "", "");
+    leg.miles = 10;
+    odd.addLeg(leg);
     const QByteArray csv = trip::tripSheetCsv(trip::makeTripSheet(odd, DistanceUnit::StatuteMiles, kJanuary));
-    QVERIFY2(csv.contains("1,,\"Coeur D 'Alene, ID\",,,,\"The \"\"Big\"\" One\",,,10,\r\n"), csv.constData());
+    QVERIFY2(csv.contains("\r\nleg,1,,\"Coeur D 'Alene, ID\",,,,\"The \"\"Big\"\" One\",,,10,statute miles,,"),
+             csv.constData());
 }
 
 void TestTripSheet::pdfReadsBack()
@@ -292,8 +309,11 @@ void TestTripSheet::pdfReadsBack()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(print::writePdf(document, trip::sheetTitle(), pdf));
-    QVERIFY(!print::writePdf(document, trip::sheetTitle(), folder.filePath(QStringLiteral("no/such/sheet.pdf"))));
+    QVERIFY(print::writePdf(document, trip::sheetTitle(), pdf).saved);
+    const SaveResult nowhere =
+        print::writePdf(document, trip::sheetTitle(), folder.filePath(QStringLiteral("no/such/sheet.pdf")));
+    QVERIFY(!nowhere.saved);
+    QCOMPARE(nowhere.reason, QStringLiteral("This folder does not exist."));
 
     QProcess reader;
     reader.start(pdftotext, {pdf, QStringLiteral("-")});
